@@ -1,0 +1,110 @@
+#include "Engine.h"
+#include "NumberText.h"
+
+#include <string_view>
+
+namespace quorvel {
+
+namespace {
+
+// Longer than typing allows, so digits typed after pi append nothing; parsing keeps what fits.
+constexpr std::string_view PiDigitsAfterSeparator = "1415926535897932384626433832795";
+
+bool IsOperationCode(const std::string& code) {
+    return code == "+" || code == "-" || code == "*" || code == "/";
+}
+
+std::int32_t Length(const std::string& text) {
+    return static_cast<std::int32_t>(text.size());
+}
+
+} // namespace
+
+// Only the four operation keys make the next typed character start a new number; after "=" or a
+// function, digits are appended to the result shown.
+void TCalcEngine::ClearBeforeTyping() {
+    if (IsOperationCode(LastKey)) {
+        Window.SetDisplayText("");
+    }
+}
+
+void TCalcEngine::DigitKey(char digit) {
+    ClearBeforeTyping();
+    const std::string text = Window.DisplayText();
+    if (Length(text) < InputLimit) {
+        Window.SetDisplayText(text + digit);
+    }
+    NormalizeEntry();
+    LastKey = std::string(1, digit);
+}
+
+void TCalcEngine::Button11Click() {
+    ClearBeforeTyping();
+    if (Length(Window.DisplayText()) < InputLimit - 1) {
+        if (Window.DisplayText() != "0") {
+            Window.SetDisplayText(Window.DisplayText() + "00");
+        }
+        if (Window.DisplayText() == "0") {
+            Window.SetDisplayText(Window.DisplayText() + "0");
+        }
+    }
+    NormalizeEntry();
+    LastKey = "00";
+}
+
+void TCalcEngine::Button12Click() {
+    ClearBeforeTyping();
+    const std::string text = Window.DisplayText();
+    if (Length(text) < InputLimit + 1 && text.find(DecimalSeparator) == std::string::npos) {
+        Window.SetDisplayText(text + DecimalSeparator);
+    }
+    NormalizeEntry();
+    LastKey = ".";
+}
+
+void TCalcEngine::NormalizeEntry() {
+    const std::string text = Window.DisplayText();
+    if (text.size() > 1 && text[0] == '0' && text[1] != DecimalSeparator) {
+        Window.SetDisplayText(text.substr(1)); // at most one leading zero goes
+    }
+    const std::string again = Window.DisplayText();
+    if (!again.empty() && again[0] == DecimalSeparator) {
+        Window.SetDisplayText("0" + again);
+    }
+    Window.FocusDisplay();
+}
+
+void TCalcEngine::BitBtn2Click() {
+    std::string text = Window.DisplayText();
+    if (text == "0") {
+        return;
+    }
+    if (!text.empty()) {
+        text.pop_back();
+    }
+    Window.SetDisplayText(text);
+    LastKey = "<-";
+    if (text.empty()) {
+        Window.SetDisplayText("0");
+    }
+}
+
+void TCalcEngine::Button15Click() {
+    const std::string text = Window.DisplayText();
+    if (text == "0") {
+        return;
+    }
+    const Extended value = Parse(text, DecimalSeparator);
+    if (value != 0) {
+        Window.SetDisplayText(Show(-value)); // negated in extended, not rounded to double
+    }
+    LastKey = "+/-";
+}
+
+void TCalcEngine::Button29Click() {
+    Window.SetDisplayText("3" + std::string(1, DecimalSeparator) +
+                          std::string(PiDigitsAfterSeparator));
+    LastKey = "pi";
+}
+
+} // namespace quorvel

@@ -1,0 +1,44 @@
+#include "Engine.h"
+#include "NumberText.h"
+
+namespace quorvel {
+
+void TCalcEngine::Button21Click() {
+    MemoryValue = +0.0;
+    UnlightLamp();
+    LastKey = "mc";
+}
+
+// The displayed number joins the memory at extended precision before the sum is rounded to a
+// double, so 0,1 M+ M- leaves a trace of about 5.5E-18.
+void TCalcEngine::MemoryAddOrSubtract(bool subtract, const char* keyCode) {
+    const std::string text = Window.DisplayText();
+    if (text == "0") {
+        return;
+    }
+    const Extended shown = Parse(text, DecimalSeparator);
+    const Extended memory = MemoryValue;
+    StoreDouble(subtract ? Sub(memory, shown) : Add(memory, shown), MemoryValue);
+    if (MemoryValue != 0) {
+        LightLamp();
+    }
+    if (MemoryValue == 0) {
+        UnlightLamp();
+    }
+    LastKey = keyCode;
+}
+
+void TCalcEngine::Button22Click() {
+    MemoryAddOrSubtract(false, "m+");
+}
+
+void TCalcEngine::Button23Click() {
+    MemoryAddOrSubtract(true, "m-");
+}
+
+void TCalcEngine::Button24Click() {
+    Window.SetDisplayText(Show(MemoryValue));
+    LastKey = "mr";
+}
+
+} // namespace quorvel

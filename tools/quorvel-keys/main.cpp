@@ -1,0 +1,178 @@
+// quorvel-keys: runs the calculator engine without a window. Each key token prints the display
+// text, "M" or "-" for the memory lamp, and on failure the text the error box would show.
+#include "Engine.h"
+#include "Extended.h"
+#include "Faults.h"
+#include "KeyTable.h"
+#include "MemoryWindow.h"
+#include "NumberText.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+using namespace quorvel;
+
+namespace {
+
+constexpr int BadUsage = 2;
+constexpr int OutputFailed = 1;
+
+const char* const Usage = "usage: quorvel-keys [--separator C] [KEY ...]\n"
+                          "Runs the keys given, or read from standard input, on the calculator "
+                          "and prints, per key, the display, the memory lamp (M or -) and any "
+                          "error.\n";
+
+// Quotes a token for a one-line message: odd bytes show as \xNN, and very long tokens are cut.
+std::string Quoted(std::string_view token) {
+    constexpr std::size_t Shown = 64;
+    std::string quoted = "'";
+    for (std::size_t i = 0; i < token.size() && i < Shown; ++i) {
+        const auto byte = static_cast<unsigned char>(token[i]);
+        if (byte < 0x20 || byte >= 0x7F || byte == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            quoted += escaped;
+        } else {
+            quoted += static_cast<char>(byte);
+        }
+    }
+    quoted += token.size() > Shown ? "'..." : "'";
+    return quoted;
+}
+
+[[noreturn]] void Fail(int status, const std::string& message) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "quorvel-keys: %s\n", message.c_str());
+    std::exit(status);
+}
+
+class TKeyRunner {
+public:
+    explicit TKeyRunner(char separator) : Engine(Window, separator) { Engine.FormActivate(); }
+
+    void Press(std::string_view token) {
+        const TKeyBinding* key = FindKeyByToken(token);
+        if (key == nullptr) {
+            Fail(BadUsage, "unknown key " + Quoted(token));
+        }
+        std::string failure;
+        if (key->Kind != TControlKind::RadioButton || key != SelectedRadio) {
+            if (key->Kind == TControlKind::RadioButton) {
+                SelectedRadio = key; // clicking the selected switch runs nothing
+            }
+            try {
+                (Engine.*key->Click)();
+            } catch (const EMathError& fault) {
+                MakeFloatingPointSettings();
+                failure = BoxText(fault.what());
+            } catch (const EConvertError& error) {
+                failure = BoxText(error.what());
+            }
+        }
+        std::string line = Window.Display;
+        line += Window.LampLit() ? "\tM" : "\t-";
+        if (!failure.empty()) {
+            line += '\t';
+            line += failure;
+        }
+        line += '\n';
+        if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() ||
+            std::ferror(stdout)) {
+            Fail(OutputFailed,
+                 std::string("cannot write to standard output: ") + std::strerror(errno));
+        }
+    }
+
+private:
+    TMemoryWindow Window;
+    TCalcEngine Engine;
+    const TKeyBinding* SelectedRadio = FindKeyByToken("Deg");
+};
+
+// Keys on standard input are separated by blanks or line ends; they run as they arrive.
+void PressKeysFromInput(TKeyRunner& runner) {
+    std::string token;
+    for (int c = std::getchar();; c = std::getchar()) {
+        if (c == EOF || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+            if (!token.empty()) {
+                runner.Press(token);
+                token.clear();
+            }
+            if (c == EOF) {
+                break;
+            }
+        } else {
+            token += static_cast<char>(c);
+        }
+    }
+    if (std::ferror(stdin)) {
+        Fail(OutputFailed, "cannot read standard input");
+    }
+}
+
+std::optional<char> SeparatorFrom(std::string_view value) {
+    if (value.size() != 1 || !IsUsableSeparator(value[0])) {
+        return std::nullopt;
+    }
+    return value[0];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN); // a closed pipe shows as a write error, reported below
+    MakeFloatingPointSettings();
+
+    char separator = 0;
+    int first = 1;
+    while (first < argc && std::string_view(argv[first]).starts_with("--")) {
+        const std::string_view option = argv[first];
+        if (option == "--help") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        std::optional<std::string_view> value;
+        if (option == "--separator") {
+            if (first + 1 >= argc) {
+                Fail(BadUsage, "option '--separator' needs a character");
+            }
+            value = argv[++first];
+        } else if (option.starts_with("--separator=")) {
+            value = option.substr(std::strlen("--separator="));
+        } else {
+            Fail(BadUsage, "unknown option " + Quoted(option) + " (see --help)");
+        }
+        const std::optional<char> chosen = SeparatorFrom(*value);
+        if (!chosen) {
+            Fail(BadUsage, "bad separator " + Quoted(*value) +
+                               ": give one character other than a digit, a sign, a blank or E");
+        }
+        separator = *chosen;
+        ++first;
+    }
+    if (separator == 0) {
+        separator = ReadDecimalSeparator();
+    }
+
+    TKeyRunner runner(separator);
+    if (first == argc) {
+        if (isatty(fileno(stdout))) {
+            std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        }
+        PressKeysFromInput(runner);
+    } else {
+        for (int i = first; i < argc; ++i) {
+            runner.Press(argv[i]);
+        }
+    }
+    if (std::fflush(stdout) != 0) {
+        Fail(OutputFailed, std::string("cannot write to standard output: ") + std::strerror(errno));
+    }
+    return 0;
+}
