@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, and only those missing.
-# Runs apt-get itself (through sudo when not root), so a fresh Debian 12 machine needs nothing else.
+# Installs the Debian packages of the named groups (tools/deps/GROUP.txt; "base" when none is
+# named), and only those missing. Runs apt-get itself, through sudo when not root, so a fresh
+# Debian 12 machine needs nothing installed by hand.
 set -euo pipefail
+deps=$(dirname "$0")/deps
+groups=("$@")
+[[ ${#groups[@]} -eq 0 ]] && groups=(base)
 
-packages=(
-    # build
-    cmake ninja-build g++ pkg-config
-    # engine tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev locales
-    # the window
-    qt6-base-dev
-    # faces standing in for the original fonts
-    fonts-liberation2 fonts-ebgaramond fonts-urw-base35
-)
+packages=()
+for group in "${groups[@]}"; do
+    if [[ ! -f "$deps/$group.txt" ]]; then
+        echo "setup-deps: no package group '$group' (see $deps)" >&2
+        exit 2
+    fi
+    while read -r line; do
+        line=${line%%#*}
+        [[ -n "${line// /}" ]] && packages+=($line)
+    done <"$deps/$group.txt"
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -36,4 +41,5 @@ fi
 
 echo "setup-deps: installing ${missing[*]}"
 "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
