@@ -1,0 +1,435 @@
+// draw-pictures: draws the memory lamps, the bitmap-button pictures and the program icon into
+// the directory named on the command line. Nothing but this file and the Qt it is built with
+// decides the output, so a second run writes the same bytes.
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QRectF>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+// Every bitmap is see-through where it is pure black; the window masks that colour when it
+// loads them, so the ink is a near-black that survives the mask.
+const QColor SeeThrough(0, 0, 0);
+const QColor Ink(8, 8, 8);
+const QColor ArrowInk(6, 6, 6);
+
+// ---- Memory lamps ---------------------------------------------------------------------------
+
+constexpr int LampSize = 12;
+
+struct Span {
+    int first = 0; // column counted from 1; 0 marks an unused place
+    int last = 0;
+};
+
+// One band of the lamp: the rows it applies to and which of their columns are lamp-coloured and
+// which white. Rows and columns are counted from 1; whatever no band covers stays black.
+struct LampBand {
+    std::array<int, 4> rows;
+    std::array<Span, 2> lamp;
+    Span white;
+};
+
+constexpr std::array<LampBand, 5> LampBands{{
+    {{1, 12}, {{{5, 8}}}, {}},
+    {{2, 11}, {{{3, 10}}}, {}},
+    {{3, 4, 9, 10}, {{{2, 11}}}, {}},
+    {{5, 6}, {{{1, 7}, {10, 12}}}, {8, 9}},
+    {{7, 8}, {{{1, 12}}}, {}},
+}};
+
+constexpr char LampBlack = '.';
+constexpr char LampColour = 'o';
+constexpr char LampWhite = 'w';
+
+std::array<std::string, LampSize> LampPixels() {
+    std::array<std::string, LampSize> pixels;
+    pixels.fill(std::string(LampSize, LampBlack));
+    const auto paint = [&](int row, Span span, char colour) {
+        for (int column = span.first; column >= 1 && column <= span.last; ++column)
+            pixels.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(column - 1)) =
+                colour;
+    };
+    for (const LampBand& band : LampBands) {
+        for (int row : band.rows) {
+            if (row == 0)
+                continue;
+            for (Span span : band.lamp)
+                paint(row, span, LampColour);
+            paint(row, band.white, LampWhite);
+        }
+    }
+    return pixels;
+}
+
+// XPM keeps the lamps readable as text. Black is stored as a colour, not as "None": like the
+// button pictures, the lamps are opaque files and the window decides what is see-through.
+bool WriteLamp(const QString& path, const char* name, const char* lampColour) {
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    out << "/* XPM */\n"
+        << "static const char *" << name << "[] = {\n"
+        << "\"" << LampSize << ' ' << LampSize << " 3 1\",\n"
+        << '"' << LampBlack << " c #000000\",\n"
+        << '"' << LampColour << " c " << lampColour << "\",\n"
+        << '"' << LampWhite << " c #FFFFFF\",\n";
+    const auto pixels = LampPixels();
+    for (std::size_t row = 0; row < pixels.size(); ++row)
+        out << '"' << pixels[row] << '"' << (row + 1 < pixels.size() ? ",\n" : "\n");
+    out << "};\n";
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// ---- Pixel drawings for the bitmap buttons ----------------------------------------------------
+
+// A 24-bit picture on the see-through colour, drawn pixel by pixel so that thin lines stay one
+// pixel wide and land exactly where they are placed.
+class PixelPicture {
+public:
+    PixelPicture(int width, int height, QColor ink)
+        : image_(width, height, QImage::Format_RGB888), ink_(ink) {
+        image_.fill(SeeThrough);
+    }
+
+    void Dot(int x, int y) {
+        if (image_.valid(x, y))
+            image_.setPixelColor(x, y, ink_);
+    }
+
+    // Both ends included.
+    void Line(QPoint from, QPoint to) {
+        const int dx = std::abs(to.x() - from.x());
+        const int dy = -std::abs(to.y() - from.y());
+        const int stepX = from.x() < to.x() ? 1 : -1;
+        const int stepY = from.y() < to.y() ? 1 : -1;
+        int error = dx + dy;
+        QPoint at = from;
+        for (;;) {
+            Dot(at.x(), at.y());
+            if (at == to)
+                break;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                at.rx() += stepX;
+            }
+            if (twice <= dx) {
+                error += dx;
+                at.ry() += stepY;
+            }
+        }
+    }
+
+    void Fill(int left, int top, int width, int height) {
+        for (int y = top; y < top + height; ++y)
+            for (int x = left; x < left + width; ++x)
+                Dot(x, y);
+    }
+
+    const QImage& Image() const { return image_; }
+
+private:
+    QImage image_;
+    QColor ink_;
+};
+
+// The radical sign shared by √x and ⁿ√x: a small rising tick, a short stroke down to the foot,
+// the long stroke up, and the bar.
+void DrawRadical(PixelPicture& picture) {
+    picture.Line({1, 12}, {2, 11});
+    picture.Line({3, 12}, {5, 17});
+    picture.Line({6, 16}, {9, 3});
+    picture.Line({10, 2}, {18, 2});
+}
+
+// A letter x `size` pixels square (odd), its top-left corner at the point given: two thin
+// diagonals with a foot at each end, which tells it from a multiplication sign.
+void DrawLetterX(PixelPicture& picture, QPoint at, int size) {
+    const int left = at.x();
+    const int top = at.y();
+    const int right = left + size - 1;
+    const int bottom = top + size - 1;
+    picture.Line({left, top}, {right, bottom});
+    picture.Line({right, top}, {left, bottom});
+    for (int y : {top, bottom}) {
+        picture.Dot(left + 1, y);
+        picture.Dot(right - 1, y);
+    }
+}
+
+// A small n, 4 wide and 4 high, its top-left corner at the point given.
+void DrawSmallN(PixelPicture& picture, QPoint at) {
+    const int x = at.x();
+    const int y = at.y();
+    picture.Line({x, y}, {x, y + 3});
+    picture.Line({x + 1, y + 1}, {x + 2, y});
+    picture.Line({x + 3, y + 1}, {x + 3, y + 3});
+}
+
+QImage DrawSquareRoot() {
+    PixelPicture picture(20, 20, Ink);
+    DrawRadical(picture);
+    DrawLetterX(picture, {11, 7}, 7);
+    return picture.Image();
+}
+
+QImage DrawNthRoot() {
+    PixelPicture picture(20, 20, Ink);
+    DrawRadical(picture);
+    DrawLetterX(picture, {11, 7}, 7);
+    DrawSmallN(picture, {2, 5});
+    return picture.Image();
+}
+
+QImage DrawPower() {
+    PixelPicture picture(20, 20, Ink);
+    DrawLetterX(picture, {3, 7}, 9);
+    DrawSmallN(picture, {13, 3});
+    return picture.Image();
+}
+
+// A left arrow: a shaft three pixels thick across the whole width and a chevron head whose
+// arms are three pixels wide along each row.
+QImage DrawBackspace() {
+    constexpr int Width = 20;
+    constexpr int Height = 19;
+    constexpr int Middle = Height / 2;
+    constexpr int ArmLength = 7;
+    constexpr int ArmWidth = 3;
+    PixelPicture picture(Width, Height, ArrowInk);
+    picture.Fill(0, Middle - 1, Width, 3);
+    for (int step = 0; step <= ArmLength; ++step) {
+        picture.Fill(step, Middle - step, ArmWidth, 1);
+        picture.Fill(step, Middle + step, ArmWidth, 1);
+    }
+    return picture.Image();
+}
+
+// ---- eˣ, smoothed with coloured fringes -------------------------------------------------------
+
+// The fringe pixels are the ink blended towards a light button face, one colour channel per
+// third of a pixel, so the picture keeps the soft coloured edges of subpixel-smoothed text.
+const QColor FringeFace(224, 224, 224);
+
+// Draws with `paint` (in picture pixels) at three times the horizontal resolution and turns
+// the coverage of each third into the red, green and blue of its pixel.
+QImage SubpixelPicture(int width, int height, const std::function<void(QPainter&)>& paint) {
+    constexpr int Thirds = 3;
+    QImage coverage(width * Thirds, height, QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    {
+        QPainter painter(&coverage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(Thirds, 1);
+        paint(painter);
+    }
+
+    // A five-tap filter across the thirds keeps the colour fringes soft rather than garish.
+    constexpr std::array<int, 5> Taps{1, 2, 3, 2, 1};
+    constexpr int TapSum = 9;
+    const auto covered = [&](int third, int y) {
+        int sum = 0;
+        for (int tap = 0; tap < static_cast<int>(Taps.size()); ++tap) {
+            const int at = third + tap - 2;
+            if (at >= 0 && at < coverage.width())
+                sum += Taps[static_cast<std::size_t>(tap)] * qAlpha(coverage.pixel(at, y));
+        }
+        return static_cast<double>(sum) / (TapSum * 255.0);
+    };
+
+    constexpr double Faint = 0.04; // below this a pixel stays see-through
+    QImage picture(width, height, QImage::Format_RGB888);
+    picture.fill(SeeThrough);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::array<double, Thirds> amount{};
+            for (int third = 0; third < Thirds; ++third)
+                amount[static_cast<std::size_t>(third)] =
+                    std::min(1.0, covered(x * Thirds + third, y));
+            if (*std::max_element(amount.begin(), amount.end()) < Faint)
+                continue;
+            // Half of each channel follows the pixel's mean, so the fringes are tinted, not
+            // loud.
+            const double mean = (amount[0] + amount[1] + amount[2]) / Thirds;
+            for (double& part : amount)
+                part = (part + mean) / 2;
+            const auto blend = [](int face, int ink, double part) {
+                return static_cast<int>(std::lround(face + (ink - face) * part));
+            };
+            picture.setPixelColor(x, y,
+                                  QColor(blend(FringeFace.red(), Ink.red(), amount[0]),
+                                         blend(FringeFace.green(), Ink.green(), amount[1]),
+                                         blend(FringeFace.blue(), Ink.blue(), amount[2])));
+        }
+    }
+    return picture;
+}
+
+QImage DrawExponent() {
+    return SubpixelPicture(19, 19, [](QPainter& painter) {
+        QPen pen(Qt::black);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::BevelJoin);
+
+        // The e, two pixels thick: its bar, then the bowl from the bar's right end over the top
+        // and round the left, left open at the lower right. Its top, bar and bottom lie on
+        // whole pixel rows (7-8, 11-12, 16-17) so that they stay sharp.
+        pen.setWidthF(2.0);
+        const QRectF bowl(2.0, 8.0, 8.4, 9.0);
+        const double barY = 12.0;
+        QPainterPath e;
+        e.moveTo(bowl.left(), barY);
+        e.lineTo(bowl.right(), barY);
+        e.arcTo(bowl, 6.5, 290.0);
+        painter.strokePath(e, pen);
+
+        // The raised x.
+        pen.setWidthF(1.3);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(12.8, 1.5), QPointF(17.6, 7.5));
+        painter.drawLine(QPointF(17.6, 1.5), QPointF(12.8, 7.5));
+    });
+}
+
+// ---- Program icon -----------------------------------------------------------------------------
+
+// Drawn in a 32-unit square and scaled, so every size shows the same drawing.
+QImage DrawIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    painter.translate(16.0, 16.2);
+    painter.rotate(-10.0);
+
+    const QRectF body(-10.0, -13.5, 20.0, 27.0);
+    constexpr double BodyRadius = 2.6;
+
+    // A soft shadow below and to the right lifts the calculator off any background.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 50));
+    painter.drawRoundedRect(body.translated(0.7, 0.9), BodyRadius, BodyRadius);
+
+    QLinearGradient blue(body.topLeft(), body.bottomRight());
+    blue.setColorAt(0.0, QColor(0x5A, 0x9C, 0xF0));
+    blue.setColorAt(1.0, QColor(0x1C, 0x4F, 0xB4));
+    painter.setPen(QPen(QColor(0x12, 0x33, 0x78), 0.9));
+    painter.setBrush(blue);
+    painter.drawRoundedRect(body, BodyRadius, BodyRadius);
+
+    // A faint light rim just inside the edge gives the body some depth.
+    painter.setPen(QPen(QColor(255, 255, 255, 80), 0.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(body.adjusted(0.9, 0.9, -0.9, -0.9), BodyRadius - 0.8,
+                            BodyRadius - 0.8);
+
+    const QRectF display(-7.8, -11.3, 15.6, 5.2);
+    QLinearGradient grey(display.topLeft(), display.bottomLeft());
+    grey.setColorAt(0.0, QColor(0x9C, 0xA3, 0xA8));
+    grey.setColorAt(1.0, QColor(0xC4, 0xCA, 0xCD));
+    painter.setPen(QPen(QColor(0x3E, 0x46, 0x4E), 0.7));
+    painter.setBrush(grey);
+    painter.drawRoundedRect(display, 0.8, 0.8);
+
+    constexpr int Keys = 4;
+    constexpr double KeyGap = 1.05;
+    const double keyTop = display.bottom() + 2.0;
+    const double keyWidth = (display.width() - (Keys - 1) * KeyGap) / Keys;
+    const double keyHeight = (body.bottom() - 2.0 - keyTop - (Keys - 1) * KeyGap) / Keys;
+    for (int row = 0; row < Keys; ++row) {
+        for (int column = 0; column < Keys; ++column) {
+            const QRectF key(display.left() + column * (keyWidth + KeyGap),
+                             keyTop + row * (keyHeight + KeyGap), keyWidth, keyHeight);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0x0E, 0x2C, 0x6A, 150));
+            painter.drawRoundedRect(key.translated(0.25, 0.45), 0.7, 0.7);
+            painter.setBrush(QColor(0xE2, 0xE5, 0xE8));
+            painter.drawRoundedRect(key, 0.7, 0.7);
+        }
+    }
+    painter.end();
+    return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
+// ---- Output -----------------------------------------------------------------------------------
+
+bool BottomLeftIsSeeThrough(const QImage& image) {
+    return image.pixelColor(0, image.height() - 1) == SeeThrough;
+}
+
+bool Save(const QImage& image, const QString& path) {
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "draw-pictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: draw-pictures DIRECTORY\n"
+                             "Draws the window's pictures and the program icon into DIRECTORY.\n");
+        return 2;
+    }
+    const QDir directory(QString::fromLocal8Bit(argv[1]));
+    if (!directory.exists() && !QDir().mkpath(directory.path())) {
+        std::fprintf(stderr, "draw-pictures: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = true;
+    const struct {
+        const char* file;
+        const char* name;
+        const char* colour;
+    } lamps[] = {{"lamp-lit.xpm", "lamp_lit", "#80FF00"},
+                 {"lamp-unlit.xpm", "lamp_unlit", "#008000"}};
+    for (const auto& lamp : lamps) {
+        if (!WriteLamp(directory.filePath(lamp.file), lamp.name, lamp.colour)) {
+            std::fprintf(stderr, "draw-pictures: cannot write %s\n", lamp.file);
+            ok = false;
+        }
+    }
+
+    const struct {
+        const char* file;
+        QImage (*draw)();
+    } bitmaps[] = {{"sqrt.png", DrawSquareRoot},
+                   {"backspace.png", DrawBackspace},
+                   {"root.png", DrawNthRoot},
+                   {"power.png", DrawPower},
+                   {"exp.png", DrawExponent}};
+    for (const auto& bitmap : bitmaps) {
+        const QImage image = bitmap.draw();
+        // The window takes the see-through colour from this corner; a drawing reaching it
+        // would turn the background solid.
+        if (!BottomLeftIsSeeThrough(image)) {
+            std::fprintf(stderr, "draw-pictures: %s covers its bottom-left pixel\n", bitmap.file);
+            ok = false;
+            continue;
+        }
+        ok = Save(image, directory.filePath(bitmap.file)) && ok;
+    }
+
+    ok = Save(DrawIcon(32), directory.filePath("MAINICON.png")) && ok;
+    ok = Save(DrawIcon(256), directory.filePath("MAINICON-256.png")) && ok;
+    return ok ? 0 : 1;
+}
