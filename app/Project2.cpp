@@ -1,0 +1,22 @@
+// Quorvel Calculator: the numeric settings, the application, its one window and the loop.
+#include "Extended.h"
+#include "NumberText.h"
+#include "Unit3.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    // The numeric settings hold before anything else runs; the separator is read once, here.
+    quorvel::MakeFloatingPointSettings();
+    const char separator = quorvel::ReadDecimalSeparator();
+
+    QApplication application(argc, argv);
+    quorvel::PrepareApplication();
+
+    // Shown and made the active window, as a desktop would, and on an X server without a window
+    // manager too; the first activation runs FormActivate. Closing the window ends the loop.
+    quorvel::TForm1 Form1(separator);
+    Form1.show();
+    Form1.activateWindow();
+    return application.exec();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "KeyTable.h"
+#include "Unit3.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+namespace quorvel::test {
+
+// The window with its error box recorded instead of shown.
+class TRecordingForm : public TForm1 {
+public:
+    struct TBox {
+        QString Title;
+        QString Text;
+        QMessageBox::Icon Icon;
+        QString Display; // the display while the box is up
+    };
+
+    using TForm1::TForm1;
+    std::vector<TBox> Boxes;
+
+protected:
+    void ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon) override {
+        Boxes.push_back({title, text, icon, QString::fromStdString(DisplayText())});
+        // A real box takes the focus away; the window has to give it back.
+        if (QWidget* focused = QApplication::focusWidget()) {
+            focused->clearFocus();
+        }
+    }
+};
+
+// A control of the window by its layout name.
+template <typename T = QWidget> T* Control(const QWidget& form, const QString& name) {
+    return form.findChild<T*>(name, Qt::FindDirectChildrenOnly);
+}
+
+// Shows the window as start-up does and waits for its first activation, which runs FormActivate.
+inline bool Start(TForm1& form) {
+    form.show();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// Clicks keys with the mouse, named by the driver's tokens: "1 2 + 3 =".
+inline void Click(const QWidget& form, const QString& tokens) {
+    for (const QString& token : tokens.split(u' ', Qt::SkipEmptyParts)) {
+        const TKeyBinding* key = FindKeyByToken(token.toStdString());
+        QVERIFY2(key != nullptr, qPrintable(token));
+        auto* control = Control<QAbstractButton>(
+            form, QString::fromLatin1(key->Control.data(), qsizetype(key->Control.size())));
+        QVERIFY2(control != nullptr, qPrintable(token));
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+}
+
+inline QString Shown(const TForm1& form) {
+    return QString::fromStdString(form.DisplayText());
+}
+
+inline QString AngleUnit(TForm1& form) {
+    return QString::fromStdString(form.Calculator().State().AngleUnit);
+}
+
+inline QString FocusName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused == nullptr ? QStringLiteral("(none)") : focused->objectName();
+}
+
+} // namespace quorvel::test

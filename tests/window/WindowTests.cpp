@@ -1,0 +1,252 @@
+// The window over the engine: start-up, clicks, the error box, the lamp and the switches.
+#include "Faults.h"
+#include "FormFixture.h"
+#include "MemoryWindow.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace quorvel::test {
+
+class TWindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void startsClearedWithTheFocusOnEquals() {
+        TRecordingForm form(',');
+        // The stored layout: empty display, lamp unlit; FormActivate has not run before showing.
+        QCOMPARE(Shown(form), "");
+        QVERIFY(Control(form, "Image1")->isHidden());
+        QVERIFY(!Control(form, "Image2")->isHidden());
+
+        QVERIFY(Start(form));
+        QCOMPARE(Shown(form), "0");
+        QVERIFY(Control(form, "Image1")->isHidden());
+        QVERIFY(Control(form, "Image2")->isVisible());
+        QVERIFY(Control<QRadioButton>(form, "RadioButton1")->isChecked());
+        QVERIFY(!Control<QRadioButton>(form, "RadioButton2")->isChecked());
+        QVERIFY(!Control<QRadioButton>(form, "RadioButton3")->isChecked());
+        QCOMPARE(AngleUnit(form), "degrees");
+        QCOMPARE(FocusName(), "Button14");
+        QVERIFY(form.Boxes.empty());
+    }
+
+    void isAFixedWindowWithCaptionAndApplicationIcon() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        QCOMPARE(form.windowTitle(), "Quorvel Calculator v1.1");
+        QCOMPARE(form.size(), QSize(289, 351));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(QCoreApplication::applicationName(), "Quorvel Calculator");
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+        QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+
+    void runsFormActivateOnlyOnce() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        Click(form, "7");
+        QCOMPARE(FocusName(), "Edit1");
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        // Running it again would show "0" and move the focus to "=".
+        QCOMPARE(Shown(form), "7");
+        QCOMPARE(FocusName(), "Edit1");
+    }
+
+    void worksAChainWithTheMouse() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        Click(form, "1 2");
+        QCOMPARE(Shown(form), "12");
+        QCOMPARE(FocusName(), "Edit1"); // the digit keys hand the focus to the display
+        Click(form, "+");
+        QCOMPARE(FocusName(), "Button13"); // the press gave "+" the focus; its handler keeps it
+        Click(form, "3 =");
+        QCOMPARE(Shown(form), "15");
+        Click(form, "=");
+        QCOMPARE(Shown(form), "18");
+        QCOMPARE(FocusName(), "Button14");
+        QVERIFY(form.Boxes.empty());
+    }
+
+    void showsAFailureInTheBoxAndKeepsTheDisplay_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("division by zero") << "5 : 0 . ="
+                                          << "Floating point division by zero."
+                                          << "0,"
+                                          << "Button14";
+        QTest::newRow("invalid number") << "5 +/- <- +"
+                                        << "'-' is not a valid floating point value."
+                                        << "-"
+                                        << "Button13";
+        QTest::newRow("invalid operation") << "2 5 arcsin"
+                                           << "Invalid floating point operation."
+                                           << "25"
+                                           << "Button34";
+    }
+
+    void showsAFailureInTheBoxAndKeepsTheDisplay() {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, display);
+        QFETCH(QString, focus);
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        Click(form, keys);
+
+        QCOMPARE(form.Boxes.size(), std::size_t(1));
+        const TRecordingForm::TBox& box = form.Boxes.front();
+        QCOMPARE(box.Title, "Quorvel Calculator"); // the application's title, not the caption
+        QCOMPARE(box.Text, text);
+        QCOMPARE(box.Icon, QMessageBox::Critical);
+        QCOMPARE(box.Display, display);
+        QCOMPARE(Shown(form), display);
+        QCOMPARE(FocusName(), focus); // back on the key that failed
+    }
+
+    void showsTheRealBoxWithOneOkButton() {
+        TForm1 form(',');
+        QVERIFY(Start(form));
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<QAbstractButton*> buttons;
+        // The box is modal: look at it from inside its own loop, then press OK as a person would.
+        QTimer look;
+        look.setInterval(10);
+        connect(&look, &QTimer::timeout, &look, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            look.stop();
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->buttons();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        look.start();
+        Click(form, "5 : 0 =");
+
+        QCOMPARE(title, "Quorvel Calculator");
+        QCOMPARE(text, "Floating point division by zero.");
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons.size(), 1);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(FocusName(), "Button14");
+        QCOMPARE(Shown(form), "0");
+        Click(form, "7"); // the window takes input again
+        QCOMPARE(Shown(form), "7");
+    }
+
+    void memoryKeysLightAndUnlightTheLamp() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        QWidget* lit = Control(form, "Image1");
+        QWidget* unlit = Control(form, "Image2");
+        const QPoint lamp(260, 60);
+
+        Click(form, "5 M+");
+        QVERIFY(lit->isVisible());
+        QVERIFY(unlit->isHidden());
+        QCOMPARE(form.childAt(lamp), lit);
+        QVERIFY(lit->toolTip().isEmpty()); // the lit lamp has no hint
+
+        Click(form, "MC");
+        QVERIFY(lit->isHidden());
+        QVERIFY(unlit->isVisible());
+        QCOMPARE(form.childAt(lamp), unlit);
+        QCOMPARE(unlit->toolTip(), "Индикатор памяти");
+        QCOMPARE(Shown(form), "5"); // MC leaves the display alone
+    }
+
+    void aSwitchRunsOnlyWhenItBecomesSelected() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        auto* deg = Control<QRadioButton>(form, "RadioButton1");
+        auto* rad = Control<QRadioButton>(form, "RadioButton2");
+
+        Click(form, "Rad");
+        QVERIFY(rad->isChecked());
+        QVERIFY(!deg->isChecked());
+        QCOMPARE(AngleUnit(form), "radians");
+        QCOMPARE(FocusName(), "RadioButton2");
+
+        // Set the unit behind the switch's back: a second click on "Rad" must not run its handler.
+        form.Calculator().RadioButton1Click();
+        Click(form, "Rad");
+        QVERIFY(rad->isChecked());
+        QCOMPARE(AngleUnit(form), "degrees");
+    }
+
+    // Each key's control runs that key's handler: the window after "2 5" and the key matches the
+    // engine run on its own, down to every state variable and the box's text.
+    void everyKeyRunsItsHandler_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t row = 0; row < KeyBindings.size(); ++row) {
+            QTest::newRow(KeyBindings[row].Control.data()) << int(row);
+        }
+    }
+
+    void everyKeyRunsItsHandler() {
+        QFETCH(int, row);
+        const TKeyBinding& key = KeyBindings[std::size_t(row)];
+
+        TMemoryWindow alone;
+        TCalcEngine engine(alone, ',');
+        engine.FormActivate();
+        engine.Button2Click();
+        engine.Button5Click();
+        QString failure;
+        try {
+            (engine.*key.Click)();
+        } catch (const std::exception& error) {
+            failure = QString::fromStdString(BoxText(error.what()));
+        }
+
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        Click(form, "2 5 " + QString::fromLatin1(key.Token.data(), qsizetype(key.Token.size())));
+
+        QCOMPARE(Shown(form), QString::fromStdString(alone.Display));
+        QVERIFY(form.Calculator().State() == engine.State());
+        QCOMPARE(Control(form, "Image1")->isVisible(), alone.Image1Visible);
+        QCOMPARE(Control(form, "Image2")->isVisible(), alone.Image2Visible);
+        QCOMPARE(form.Boxes.empty() ? QString() : form.Boxes.back().Text, failure);
+    }
+
+    void typingDoesNotChangeTheDisplay() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        QWidget* display = Control(form, "Edit1");
+        QTest::mouseClick(display, Qt::LeftButton);
+        QCOMPARE(FocusName(), "Edit1");
+        QTest::keyClicks(display, "qx= ");
+        QCOMPARE(Shown(form), "0");
+    }
+};
+
+} // namespace quorvel::test
+
+QTEST_MAIN(quorvel::test::TWindowTests)
+#include "WindowTests.moc"

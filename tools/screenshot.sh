@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Saves a picture of the calculator as it looks right after start. The program runs on a virtual
+# X server (Xvfb) under a small window manager, which draws the title bar and activates the
+# window, as a desktop would.
+# Usage: tools/screenshot.sh [PROGRAM [PICTURE]]   (build/Project2, docs/screenshot.png)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=$(realpath -m "${1:-$root/build/Project2}")
+picture=$(realpath -m "${2:-$root/docs/screenshot.png}")
+title="Quorvel Calculator v1.1"
+
+if [[ -z "${QUORVEL_SCREENSHOT_DISPLAY:-}" ]]; then
+    "$root/tools/setup-deps.sh" screenshot
+    if [[ ! -x "$program" ]]; then
+        echo "screenshot: $program was not built (make build)" >&2
+        exit 1
+    fi
+    mkdir -p "$(dirname "$picture")"
+    QUORVEL_SCREENSHOT_DISPLAY=1 exec xvfb-run --auto-servernum \
+        --server-args="-screen 0 640x480x24" "$0" "$program" "$picture"
+fi
+
+# Waits up to five seconds for a command to print a line that matches a pattern.
+wait_for() {
+    local pattern=$1
+    shift
+    for _ in $(seq 50); do
+        "$@" 2>/dev/null | grep -q -- "$pattern" && return 0
+        sleep 0.1
+    done
+    echo "screenshot: gave up waiting for '$pattern' from: $*" >&2
+    exit 1
+}
+
+scratch=$(mktemp -d)
+export XDG_RUNTIME_DIR=$scratch # keeps Qt from warning about a missing one
+chmod 700 "$scratch"
+calculator=
+openbox --config-file "$root/tools/screenshot/openbox.xml" 2>/dev/null &
+manager=$!
+trap 'kill $manager $calculator 2>/dev/null || true; rm -rf "$scratch"' EXIT
+wait_for "window id" xprop -root _NET_SUPPORTING_WM_CHECK
+
+"$program" &
+calculator=$!
+wait_for "Window id" xwininfo -name "$title"
+window=$(xwininfo -name "$title" | awk '/Window id:/ {print $4}')
+wait_for "=" xprop -id "$window" _NET_FRAME_EXTENTS # managed and framed
+sleep 1 # activated, FormActivate run and painted
+# The client area's place and the frame the window manager drew around it give the crop.
+read -r x y width height < <(xwininfo -name "$title" | awk '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',' |
+    awk '{print $3, $4, $5, $6}')
+import -window root -crop "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" \
+    +repage "$picture"
+echo "screenshot: saved $picture"
