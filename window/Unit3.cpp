@@ -139,6 +139,9 @@ TForm1::TForm1(char separator, QWidget* parent)
     Button14 = findChild<QAbstractButton*>(QStringLiteral("Button14"));
     SetTabOrder();
     ConnectKeys();
+    // On the application, not on each control: the preview sees a key before any widget of this
+    // window does, whichever widget has the focus.
+    QCoreApplication::instance()->installEventFilter(this);
 
     const QScreen* desktop = QGuiApplication::primaryScreen();
     if (desktop != nullptr) {
@@ -236,11 +239,11 @@ bool TForm1::event(QEvent* event) {
     return handled;
 }
 
-void TForm1::Run(void (TCalcEngine::*click)()) {
+bool TForm1::Run(void (TCalcEngine::*click)()) {
     std::string failure;
     try {
         (Engine.*click)();
-        return;
+        return true;
     } catch (const EMathError& fault) {
         MakeFloatingPointSettings(); // the settings hold again after every fault
         failure = fault.what();
@@ -248,6 +251,7 @@ void TForm1::Run(void (TCalcEngine::*click)()) {
         failure = error.what();
     }
     ReportFailure(failure);
+    return false;
 }
 
 std::string TForm1::DisplayText() const {

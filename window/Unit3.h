@@ -11,6 +11,7 @@
 #include <string>
 
 class QAbstractButton;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 
@@ -36,7 +37,8 @@ public:
 
     // Runs one handler of the engine: the program's only catch. A failure ends in the error box;
     // what the handler changed before it stays changed. The keyboard clicks keys through it too.
-    void Run(void (TCalcEngine::*click)());
+    // Returns whether the handler ran to its end.
+    bool Run(void (TCalcEngine::*click)());
 
     std::string DisplayText() const override;
     void SetDisplayText(const std::string& text) override;
@@ -46,6 +48,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The window's key preview: every key press meant for one of its widgets passes here first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The modal box of a failed key; tests override it to see what a person would.
     virtual void ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon);
@@ -55,6 +59,12 @@ private:
     void SetTabOrder();
     void ConnectKeys();
     void ReportFailure(const std::string& message);
+
+    // Clicks the key that a typed character stands for. Returns false when that key failed: the
+    // character then goes no further.
+    bool FormKeyPress(char32_t key);
+    bool DialogKey(QWidget* focused, const QKeyEvent& key);
+    QWidget* NextControl(QWidget* from, bool forward);
 
     TCalcEngine Engine;
     QPlainTextEdit* Edit1 = nullptr;
