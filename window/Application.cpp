@@ -23,6 +23,8 @@ void PrepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel Calculator"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0.0"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    // Ties the window to its desktop entry, so docks and taskbars show the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Calculator"));
 
     // Free faces with the same roles as the layout's: metric-compatible sans, an old-style serif
     // with lining figures (a calculator's "1" must not look like an "I"), a chancery script and a

@@ -139,6 +139,7 @@ TForm1::TForm1(char separator, QWidget* parent)
     Button14 = findChild<QAbstractButton*>(QStringLiteral("Button14"));
     SetTabOrder();
     ConnectKeys();
+    SetAccessibleNames();
     // On the application, not on each control: the preview sees a key before any widget of this
     // window does, whichever widget has the focus.
     QCoreApplication::instance()->installEventFilter(this);

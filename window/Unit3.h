@@ -58,6 +58,7 @@ private:
     QWidget* MakeControl(const TControlSpec& spec);
     void SetTabOrder();
     void ConnectKeys();
+    void SetAccessibleNames();
     void ReportFailure(const std::string& message);
 
     // Clicks the key that a typed character stands for. Returns false when that key failed: the
