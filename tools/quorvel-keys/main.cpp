@@ -28,9 +28,11 @@ const char* const Usage = "usage: quorvel-keys [--separator C] [KEY ...]\n"
                           "and prints, per key, the display, the memory lamp (M or -) and any "
                           "error.\n";
 
+// Bytes of a token that a message shows; no key is that long.
+constexpr std::size_t Shown = 64;
+
 // Quotes a token for a one-line message: odd bytes show as \xNN, and very long tokens are cut.
 std::string Quoted(std::string_view token) {
-    constexpr std::size_t Shown = 64;
     std::string quoted = "'";
     for (std::size_t i = 0; i < token.size() && i < Shown; ++i) {
         const auto byte = static_cast<unsigned char>(token[i]);
@@ -50,6 +52,12 @@ std::string Quoted(std::string_view token) {
     std::fflush(stdout);
     std::fprintf(stderr, "quorvel-keys: %s\n", message.c_str());
     std::exit(status);
+}
+
+void FlushOutput() {
+    if (std::fflush(stdout) != 0) {
+        Fail(OutputFailed, std::string("cannot write to standard output: ") + std::strerror(errno));
+    }
 }
 
 class TKeyRunner {
@@ -109,6 +117,11 @@ void PressKeysFromInput(TKeyRunner& runner) {
             }
         } else {
             token += static_cast<char>(c);
+            // No key is this long: reported at once, so a stream without blanks cannot fill the
+            // memory.
+            if (token.size() > Shown) {
+                runner.Press(token);
+            }
         }
     }
     if (std::ferror(stdin)) {
@@ -135,6 +148,7 @@ int main(int argc, char** argv) {
         const std::string_view option = argv[first];
         if (option == "--help") {
             std::fputs(Usage, stdout);
+            FlushOutput();
             return 0;
         }
         std::optional<std::string_view> value;
@@ -171,8 +185,6 @@ int main(int argc, char** argv) {
             runner.Press(argv[i]);
         }
     }
-    if (std::fflush(stdout) != 0) {
-        Fail(OutputFailed, std::string("cannot write to standard output: ") + std::strerror(errno));
-    }
+    FlushOutput();
     return 0;
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Extended.h"
+#include "Faults.h"
+#include "NumberText.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace quorvel::fuzz {
+
+// A broken invariant: says which, then aborts so the fuzzer keeps the input and the replay fails.
+[[noreturn]] inline void Broken(const std::string& what) {
+    std::fprintf(stderr, "broken: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+// A text for a message, with odd bytes escaped so one report stays on one line.
+inline std::string Printable(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || byte == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// Whether an error says that the text is no number of the kind, quoting the whole text. what() is
+// a C string, so a text holding a NUL byte is seen only up to it.
+inline bool SaysNotAFloat(const std::exception& error, std::string_view text) {
+    const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
+    return std::string_view(error.what()) == std::string_view(expected.c_str());
+}
+
+inline bool SaysNotAnInteger(const std::exception& error, std::string_view text) {
+    const std::string expected = "'" + std::string(text) + "' is not a valid integer value";
+    return std::string_view(error.what()) == std::string_view(expected.c_str());
+}
+
+// Formatting a double and reading the text back gives a double with the same text. Only the top
+// of the range cannot come back: its text rounds above the largest double.
+inline void CheckDoubleRoundTrip(double value, char separator, const char* name) {
+    const std::string text = Format(value, separator);
+    const auto broken = [&](const std::string& what) {
+        Broken(std::string(name) + " " + Printable(text) + ": " + what);
+    };
+    if (!std::isfinite(value)) {
+        broken("not finite");
+    }
+    Extended parsed = 0;
+    try {
+        parsed = Parse(text, separator);
+    } catch (const EConvertError&) {
+        broken("the text does not parse");
+    }
+    if (Format(parsed, separator) != text) {
+        broken("reads back as " + Printable(Format(parsed, separator)));
+    }
+    double stored = 0;
+    try {
+        StoreDouble(parsed, stored);
+    } catch (const EOverflow&) {
+        if (text != Format(std::copysign(DBL_MAX, value), separator)) {
+            broken("overflows a double");
+        }
+        return;
+    }
+    if (Format(stored, separator) != text) {
+        broken("stored gives " + Printable(Format(stored, separator)));
+    }
+}
+
+} // namespace quorvel::fuzz

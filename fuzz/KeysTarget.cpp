@@ -1,0 +1,240 @@
+// Drives the engine through a key sequence from any display text and checks after every key what
+// must hold whatever was pressed: the numbers kept stay finite and read back as they were written,
+// the lamp follows the memory, and a failing key changes only what its failure may change.
+//
+// Input: one byte choosing the separator (itself when usable, else "," or "."), one byte giving
+// the length of the start display text ("0" when 0), that text, then one byte per key: its row
+// in KeyBindings, modulo their count.
+#include "Engine.h"
+#include "Extended.h"
+#include "Faults.h"
+#include "FuzzCheck.h"
+#include "KeyTable.h"
+#include "MemoryWindow.h"
+#include "NumberText.h"
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using namespace quorvel;
+using namespace quorvel::fuzz;
+
+namespace {
+
+// What a failing key may have changed before its failing step.
+enum class TFailureRule {
+    Never,   // the key cannot fail
+    Nothing, // it fails before changing anything
+    Chain,   // a fault in the pending operation keeps the new Operand
+    Equals,  // as Chain, and a fault in the repetition also keeps the reloaded Accumulator
+};
+
+TFailureRule RuleFor(std::string_view token) {
+    constexpr std::string_view never[] = {"0",  "1",  "2",  "3",  "4",   "5",   "6",
+                                          "7",  "8",  "9",  "00", ".",   "<-",  "pi",
+                                          "CE", "AC", "MC", "MR", "Deg", "Rad", "Grad"};
+    constexpr std::string_view chain[] = {"+", "-", "x", ":", "root", "pow"};
+    if (std::find(std::begin(never), std::end(never), token) != std::end(never)) {
+        return TFailureRule::Never;
+    }
+    if (std::find(std::begin(chain), std::end(chain), token) != std::end(chain)) {
+        return TFailureRule::Chain;
+    }
+    return token == "=" ? TFailureRule::Equals : TFailureRule::Nothing;
+}
+
+bool ChangesMemory(std::string_view token) {
+    return token == "MC" || token == "M+" || token == "M-" || token == "AC";
+}
+
+// Keys whose success writes a formatted number into the display (when it changes it at all).
+bool ShowsAFormattedNumber(std::string_view token) {
+    constexpr std::string_view plain[] = {"0",  "1",   "2",   "3",    "4",    "5",   "6",  "7",
+                                          "8",  "9",   "00",  ".",    "<-",   "pi",  "CE", "AC",
+                                          "MC", "Deg", "Rad", "Grad", "root", "pow", "M+", "M-"};
+    return std::find(std::begin(plain), std::end(plain), token) == std::end(plain);
+}
+
+bool IsArithmetic(const std::string& code) {
+    return code == "+" || code == "-" || code == "*" || code == "/";
+}
+
+bool IsPendingCode(const std::string& code) {
+    return code.empty() || IsArithmetic(code) || code == "root(n)" || code == "step(n)";
+}
+
+// Aborts naming the key and what broke; the message is built only then, the checks run per key.
+void Require(bool holds, std::string_view token, const char* what) {
+    if (!holds) {
+        Broken("'" + std::string(token) + "': " + what);
+    }
+}
+
+struct TSnapshot {
+    TEngineState State;
+    std::string Display;
+    bool Image1Visible;
+    bool Image2Visible;
+};
+
+TSnapshot Take(const TCalcEngine& engine, const TMemoryWindow& window) {
+    return {engine.State(), window.Display, window.Image1Visible, window.Image2Visible};
+}
+
+// The display text read as a number and stored into a double, as the chain keys do first.
+std::optional<double> StoredDisplay(const std::string& display, char separator) {
+    try {
+        double value = 0;
+        StoreDouble(Parse(display, separator), value);
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void CheckFailure(std::string_view token, const TSnapshot& before, const TSnapshot& after,
+                  char separator) {
+    const TFailureRule rule = RuleFor(token);
+    Require(rule != TFailureRule::Never, token, "failed");
+    Require(after.Display == before.Display, token, "failed and changed the display");
+    Require(after.Image1Visible == before.Image1Visible &&
+                after.Image2Visible == before.Image2Visible,
+            token, "failed and changed the lamp");
+    // The chain keys and "=" first store the display into Operand; only that step can fail
+    // before anything has changed.
+    const std::optional<double> operand =
+        rule == TFailureRule::Nothing ? std::nullopt : StoredDisplay(before.Display, separator);
+    if (!operand.has_value()) {
+        Require(after.State == before.State, token, "failed and changed the engine's state");
+        return;
+    }
+    // Then the pending operation failed, or a repeated "=" after reloading the Accumulator.
+    const bool pendingApplied = before.State.NewChain == 0 && before.State.EqualsDone == 0 &&
+                                !before.State.PendingOp.empty();
+    const bool repeated = rule == TFailureRule::Equals && before.State.LastKey == "=" &&
+                          IsArithmetic(before.State.PendingOp);
+    TEngineState expected = before.State;
+    expected.Operand = *operand;
+    if (pendingApplied || !repeated) {
+        Require(pendingApplied && after.State == expected, token,
+                "failed and kept other than the new Operand");
+        return;
+    }
+    expected.Accumulator = *operand;
+    expected.NewChain = 1;
+    expected.EqualsDone = 1;
+    Require(after.State == expected, token,
+            "failed in its repetition and kept other than Operand and the reloaded Accumulator");
+}
+
+void CheckState(std::string_view token, const TSnapshot& before, const TSnapshot& after,
+                std::size_t longestDisplay, char separator) {
+    const TEngineState& state = after.State;
+    // A number the key left alone was checked when it was set (they all start as 0).
+    const auto checkIfChanged = [separator](double now, double was, const char* name) {
+        if (std::bit_cast<std::uint64_t>(now) != std::bit_cast<std::uint64_t>(was)) {
+            CheckDoubleRoundTrip(now, separator, name);
+        }
+    };
+    const TEngineState& was = before.State;
+    checkIfChanged(state.Accumulator, was.Accumulator, "Accumulator");
+    checkIfChanged(state.Operand, was.Operand, "Operand");
+    checkIfChanged(state.RepeatOperand, was.RepeatOperand, "RepeatOperand");
+    checkIfChanged(state.MemoryValue, was.MemoryValue, "MemoryValue");
+
+    Require(after.Image1Visible != after.Image2Visible, token, "the lamp is half lit");
+    Require(after.Image1Visible == (state.MemoryValue != 0), token,
+            "the lamp does not follow the memory");
+    if (!ChangesMemory(token)) {
+        Require(state.MemoryValue == before.State.MemoryValue &&
+                    std::signbit(state.MemoryValue) == std::signbit(before.State.MemoryValue),
+                token, "the memory changed");
+        Require(after.Image1Visible == before.Image1Visible, token, "the lamp changed");
+    }
+
+    Require(state.InputLimit == 15, token, "InputLimit changed");
+    Require(state.NewChain == 0 || state.NewChain == 1, token, "NewChain is not 0 or 1");
+    Require(state.EqualsDone == 0 || state.NewChain == 1, token, "EqualsDone without NewChain");
+    Require(state.EqualsDone == 0 || state.EqualsDone == 1, token, "EqualsDone is not 0 or 1");
+    Require(IsPendingCode(state.PendingOp), token, "unknown PendingOp");
+    Require(state.AngleUnit == "degrees" || state.AngleUnit == "radians" ||
+                state.AngleUnit == "grads",
+            token, "unknown AngleUnit");
+    Require(after.Display.size() <= longestDisplay, token, "the display grew past its bound");
+}
+
+// A formatted result reads back as the same text, except at the bottom of the extended range:
+// there the text rounds to a subnormal value, which the format shows as 0.
+void CheckShownNumber(std::string_view token, const std::string& display, char separator) {
+    const auto broken = [&](const std::string& what) {
+        Broken("after '" + std::string(token) + "': the result '" + Printable(display) + "' " +
+               what);
+    };
+    try {
+        const Extended value = Parse(display, separator);
+        const std::string again = Format(value, separator);
+        if (again != display && std::fabs(value) >= LDBL_MIN) {
+            broken("reads back as '" + Printable(again) + "'");
+        }
+    } catch (const EConvertError&) {
+        broken("does not parse");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    const char choice = static_cast<char>(data[0]);
+    const char separator = IsUsableSeparator(choice) ? choice : (data[0] & 1 ? ',' : '.');
+    const std::size_t startLength = std::min<std::size_t>(data[1], size - 2);
+    const std::string start(reinterpret_cast<const char*>(data + 2), startLength);
+
+    MakeFloatingPointSettings();
+    TMemoryWindow window;
+    TCalcEngine engine(window, separator);
+    engine.FormActivate();
+    if (!start.empty()) {
+        window.Display = start;
+    }
+    // Typing stops at 17 characters ("0" and 16), formatted numbers at 23, pi has 33; a start
+    // text that begins with the separator gains a "0".
+    const std::size_t longestDisplay = std::max<std::size_t>(start.size() + 1, 33);
+
+    for (std::size_t i = 2 + startLength; i < size; ++i) {
+        const TKeyBinding& key = KeyBindings[data[i] % KeyBindings.size()];
+        const TSnapshot before = Take(engine, window);
+        bool failed = false;
+        try {
+            (engine.*key.Click)();
+        } catch (const EMathError&) {
+            MakeFloatingPointSettings();
+            failed = true;
+        } catch (const EConvertError& error) {
+            // Every number a key reads comes from the display; the message quotes all of it.
+            if (!SaysNotAFloat(error, before.Display) &&
+                !(key.Token == "h!" && SaysNotAnInteger(error, before.Display))) {
+                Broken("'" + std::string(key.Token) + "': unexpected message " +
+                       Printable(error.what()));
+            }
+            failed = true;
+        }
+        const TSnapshot after = Take(engine, window);
+        if (failed) {
+            CheckFailure(key.Token, before, after, separator);
+        } else if (ShowsAFormattedNumber(key.Token) && after.Display != before.Display) {
+            CheckShownNumber(key.Token, after.Display, separator);
+        }
+        CheckState(key.Token, before, after, longestDisplay, separator);
+    }
+    return 0;
+}

@@ -1,0 +1,124 @@
+// Reads any bytes as a display text: parsing gives a finite value or an EConvertError quoting the
+// whole text, and what is parsed formats and reads back as the same text. The leading bytes also
+// serve as a double and as an extended value to format and read back.
+#include "Extended.h"
+#include "Faults.h"
+#include "FuzzCheck.h"
+#include "NumberText.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+using namespace quorvel;
+using namespace quorvel::fuzz;
+
+namespace {
+
+// The text of an extended value reads back as the same text, except where reading it back leaves
+// the extended range: above its largest value, or below its smallest normal one, where the
+// format shows subnormals as 0.
+void CheckExtendedRoundTrip(Extended value, char separator) {
+    const std::string text = Format(value, separator);
+    try {
+        const Extended parsed = Parse(text, separator);
+        const std::string again = Format(parsed, separator);
+        if (again != text && std::fabs(parsed) >= LDBL_MIN) {
+            Broken("'" + Printable(text) + "' reads back as '" + Printable(again) + "'");
+        }
+    } catch (const EConvertError&) {
+        Broken("the text '" + Printable(text) + "' of an extended value does not parse");
+    }
+}
+
+void CheckParse(std::string_view text, char separator) {
+    const auto broken = [text](const std::string& what) {
+        Broken("parsing '" + Printable(text) + "': " + what);
+    };
+    Extended value = 0;
+    try {
+        value = Parse(text, separator);
+    } catch (const EConvertError& error) {
+        if (!SaysNotAFloat(error, text)) {
+            broken("the message is " + Printable(error.what()));
+        }
+        return;
+    }
+    if (!std::isfinite(value)) {
+        broken("a value that is not finite");
+    }
+    CheckExtendedRoundTrip(value, separator);
+    double stored = 0;
+    try {
+        StoreDouble(value, stored);
+    } catch (const EOverflow&) {
+        if (std::fabs(value) <= DBL_MAX) {
+            broken("overflows a double");
+        }
+        return;
+    }
+    CheckDoubleRoundTrip(stored, separator, "the stored value");
+}
+
+// Integers read as integers read the same as numbers, where the number grammar accepts the text.
+void CheckParseInteger(std::string_view text) {
+    std::int32_t integer = 0;
+    try {
+        integer = ParseInteger(text);
+    } catch (const EConvertError& error) {
+        if (!SaysNotAnInteger(error, text)) {
+            Broken("parsing '" + Printable(text) + "' as integer: the message is " +
+                   Printable(error.what()));
+        }
+        return;
+    }
+    try {
+        if (Parse(text, ',') != integer) {
+            Broken("'" + Printable(text) + "' reads as two different numbers");
+        }
+    } catch (const EConvertError&) {
+        // Hexadecimal: the number grammar has none.
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    MakeFloatingPointSettings();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckParse(text, ',');
+    CheckParse(text, '.');
+    CheckParseInteger(text);
+
+    if (size >= sizeof(double)) {
+        double value = 0;
+        std::memcpy(&value, data, sizeof value);
+        if (std::isfinite(value)) {
+            CheckDoubleRoundTrip(value, ',', "a double");
+        }
+    }
+    // Ten bytes of the x87 format, with the integer bit made to agree with the exponent: the
+    // other patterns are not numbers that arithmetic produces.
+    if (size >= 10) {
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&significand, data, sizeof significand);
+        std::memcpy(&signAndExponent, data + 8, sizeof signAndExponent);
+        const std::uint64_t integerBit = 1ULL << 63;
+        significand =
+            (signAndExponent & 0x7FFF) == 0 ? significand & ~integerBit : significand | integerBit;
+        unsigned char bytes[sizeof(Extended)] = {};
+        std::memcpy(bytes, &significand, sizeof significand);
+        std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
+        Extended value = 0;
+        std::memcpy(&value, bytes, sizeof value);
+        if (std::isfinite(value)) {
+            CheckExtendedRoundTrip(value, '.');
+        }
+    }
+    return 0;
+}
