@@ -58,6 +58,33 @@ void BM_Parse(benchmark::State& state) {
 }
 BENCHMARK(BM_Parse);
 
+// One function key after another on a fresh number each time, as a person uses them.
+void BM_FunctionKeys(benchmark::State& state) {
+    const std::vector<void (TCalcEngine::*)()> functions = {
+        &TCalcEngine::BitBtn1Click,  &TCalcEngine::Button26Click, &TCalcEngine::Button27Click,
+        &TCalcEngine::BitBtn5Click,  &TCalcEngine::Button28Click, &TCalcEngine::Button25Click,
+        &TCalcEngine::Button31Click, &TCalcEngine::Button30Click, &TCalcEngine::Button32Click,
+        &TCalcEngine::Button33Click, &TCalcEngine::Button34Click, &TCalcEngine::Button35Click,
+        &TCalcEngine::Button36Click, &TCalcEngine::Button37Click,
+    };
+    const char* const displays[] = {"0,5", "2", "30", "0,25", "17", "-0,75", "123,456"};
+    TMemoryWindow window;
+    TCalcEngine engine(window, ',');
+    engine.FormActivate();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        window.Display = displays[i % std::size(displays)];
+        try {
+            (engine.*functions[i % functions.size()])();
+        } catch (const std::exception&) {
+            // arcsin of 2 and the like: failing is part of the work measured
+        }
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FunctionKeys);
+
 // Every key of the window, drawn at random with digits weighted up as people type them.
 void BM_RandomKeys(benchmark::State& state) {
     std::mt19937 random(7);
