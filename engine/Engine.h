@@ -104,6 +104,7 @@ private:
     void UnlightLamp();
     void ShowFunction(Extended (*function)(Extended), const char* keyCode);
     double ThresholdedTrig(bool cosine);
+    void ShowTrigQuotient(bool cotangent, const char* keyCode);
     void InverseTrig(Extended (*radians)(Extended), const char* keyCode);
     std::string Show(Extended value) const;
 

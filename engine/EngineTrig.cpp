@@ -63,22 +63,23 @@ void TCalcEngine::Button30Click() {
     LastKey = "cos";
 }
 
-void TCalcEngine::Button32Click() {
+// The thresholded sine and cosine divided in extended; the quotient itself is not thresholded, so
+// tg 90 is a division by zero and tg of 2^63 radians or more, 0 / 0, an invalid operation.
+void TCalcEngine::ShowTrigQuotient(bool cotangent, const char* keyCode) {
     const double sine = ThresholdedTrig(false);
     const double cosine = ThresholdedTrig(true);
     double quotient = 0;
-    StoreDouble(Div(sine, cosine), quotient);
+    StoreDouble(cotangent ? Div(cosine, sine) : Div(sine, cosine), quotient);
     Window.SetDisplayText(Show(quotient));
-    LastKey = "tg";
+    LastKey = keyCode;
+}
+
+void TCalcEngine::Button32Click() {
+    ShowTrigQuotient(false, "tg");
 }
 
 void TCalcEngine::Button33Click() {
-    const double sine = ThresholdedTrig(false);
-    const double cosine = ThresholdedTrig(true);
-    double quotient = 0;
-    StoreDouble(Div(cosine, sine), quotient);
-    Window.SetDisplayText(Show(quotient));
-    LastKey = "ctg";
+    ShowTrigQuotient(true, "ctg");
 }
 
 // The angle in radians, converted to the chosen unit, rounded to a double, small values zeroed.
