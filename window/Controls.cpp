@@ -10,17 +10,17 @@ constexpr auto Bitmap = TControlType::BitmapButton;
 constexpr auto Display = TControlType::Display;
 constexpr auto Radio = TControlType::RadioButton;
 
-constexpr TFontSpec Digits{"Arial", -24, true};
-constexpr TFontSpec Keys{"Arial", -19, true};
-constexpr TFontSpec Trig{"Arial", -16, true};
-constexpr TFontSpec ArcTrig{"Arial", -9, true};
-constexpr TFontSpec Plain{};
+constexpr TFontStyle Digits{"Arial", -24, true};
+constexpr TFontStyle Keys{"Arial", -19, true};
+constexpr TFontStyle Trig{"Arial", -16, true};
+constexpr TFontStyle ArcTrig{"Arial", -9, true};
+constexpr TFontStyle Plain{};
 } // namespace
 
-const TFontSpec WindowFont{"MS Sans Serif", -11};
+const TFontStyle WindowFont{"MS Sans Serif", -11};
 
 // clang-format off
-const std::array<TControlSpec, 49> ControlTable = {{
+const std::array<TControlRow, 49> ControlTable = {{
     {"Image1", Picture, 256, 56, 17, 17, ":/pictures/lamp-lit.xpm", Plain, nullptr, NoTabStop, false},
     {"Image2", Picture, 256, 56, 17, 17, ":/pictures/lamp-unlit.xpm", Plain, "Индикатор памяти", NoTabStop},
     {"Label1", Notice, 34, 324, 230, 13, "Quorvel Calculator v1.1 © Quorvel", {"MS Sans Serif", -11}, nullptr, NoTabStop},

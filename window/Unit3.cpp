@@ -39,12 +39,12 @@ QColor clWindowText() {
     return QApplication::palette().color(QPalette::Active, QPalette::Text);
 }
 
-QFont MakeFont(const TFontSpec& spec) {
-    QFont font(QString::fromLatin1(spec.Face)); // the face the layout names; substitutes map it
-    font.setPixelSize(std::abs(spec.Height));
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
-    font.setStrikeOut(spec.StrikeOut);
+QFont MakeFont(const TFontStyle& style) {
+    QFont font(QString::fromLatin1(style.Face)); // the face the layout names; substitutes map it
+    font.setPixelSize(std::abs(style.Height));
+    font.setBold(style.Bold);
+    font.setItalic(style.Italic);
+    font.setStrikeOut(style.StrikeOut);
     return font;
 }
 
@@ -116,20 +116,20 @@ TForm1::TForm1(char separator, QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    for (const TControlSpec& spec : ControlTable) {
-        QWidget* control = MakeControl(spec);
-        control->setObjectName(QString::fromLatin1(spec.Name));
-        if (spec.Font.Face != nullptr) {
-            control->setFont(MakeFont(spec.Font));
+    for (const TControlRow& row : ControlTable) {
+        QWidget* control = MakeControl(row);
+        control->setObjectName(QString::fromLatin1(row.Name));
+        if (row.Font.Face != nullptr) {
+            control->setFont(MakeFont(row.Font));
         }
-        if (spec.Hint != nullptr) {
-            control->setToolTip(QString::fromUtf8(spec.Hint));
+        if (row.Hint != nullptr) {
+            control->setToolTip(QString::fromUtf8(row.Hint));
         }
-        control->setGeometry(spec.Left, spec.Top, spec.Width, spec.Height);
-        if (spec.Type == TControlType::Notice) {
+        control->setGeometry(row.Left, row.Top, row.Width, row.Height);
+        if (row.Type == TControlType::Notice) {
             control->adjustSize(); // the notice line sizes itself to its text
         }
-        if (!spec.Visible) {
+        if (!row.Visible) {
             control->hide();
         }
     }
@@ -152,9 +152,9 @@ TForm1::TForm1(char separator, QWidget* parent)
     }
 }
 
-QWidget* TForm1::MakeControl(const TControlSpec& spec) {
-    const QString caption = QString::fromUtf8(spec.Caption);
-    switch (spec.Type) {
+QWidget* TForm1::MakeControl(const TControlRow& row) {
+    const QString caption = QString::fromUtf8(row.Caption);
+    switch (row.Type) {
     case TControlType::Picture: {
         auto* picture = new QLabel(this);
         picture->setPixmap(SeeThrough(caption));
@@ -190,7 +190,7 @@ QWidget* TForm1::MakeControl(const TControlSpec& spec) {
             radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         });
         radio->setFocusPolicy(Qt::ClickFocus);
-        radio->setChecked(spec.Checked);
+        radio->setChecked(row.Checked);
         return radio;
     }
     }
@@ -199,9 +199,9 @@ QWidget* TForm1::MakeControl(const TControlSpec& spec) {
 
 void TForm1::SetTabOrder() {
     std::vector<std::pair<int, QWidget*>> stops;
-    for (const TControlSpec& spec : ControlTable) {
-        if (spec.TabOrder != NoTabStop) {
-            stops.emplace_back(spec.TabOrder, findChild<QWidget*>(QString::fromLatin1(spec.Name)));
+    for (const TControlRow& row : ControlTable) {
+        if (row.TabOrder != NoTabStop) {
+            stops.emplace_back(row.TabOrder, findChild<QWidget*>(QString::fromLatin1(row.Name)));
         }
     }
     std::sort(stops.begin(), stops.end(),

@@ -17,7 +17,7 @@ class QPlainTextEdit;
 
 namespace quorvel {
 
-struct TControlSpec;
+struct TControlRow;
 
 // What the whole application shares: its title (the error box's title too), version, icon, and
 // the free faces that stand in for the layout's fonts. Call once, after the QApplication exists.
@@ -55,7 +55,7 @@ protected:
     virtual void ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon);
 
 private:
-    QWidget* MakeControl(const TControlSpec& spec);
+    QWidget* MakeControl(const TControlRow& row);
     void SetTabOrder();
     void ConnectKeys();
     void SetAccessibleNames();
