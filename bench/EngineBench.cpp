@@ -99,9 +99,7 @@ void BM_RandomKeys(benchmark::State& state) {
     std::size_t i = 0;
     std::size_t failures = 0;
     for (auto _ : state) {
-        try {
-            (engine.*keys[i]->Click)();
-        } catch (const std::exception&) {
+        if (engine.Press(*keys[i]).has_value()) {
             ++failures;
         }
         i = (i + 1) % keys.size();

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "Codes.h"
 #include "Extended.h"
 #include "WindowOps.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
+
+struct TKeyBinding;
 
 // The calculator's variables under their own names. Codes are short texts compared exactly.
 struct TEngineState {
@@ -17,15 +22,16 @@ struct TEngineState {
     double Accumulator = 0;      // the running result
     double MemoryValue = 0;      // the memory register
     double RepeatOperand = 0;    // the right-hand number that a repeated "=" applies again
-    std::string PendingOp;       // "+", "-", "*", "/", "root(n)", "step(n)" or empty
-    std::string AngleUnit;       // "degrees", "radians" or "grads"
-    std::string LastKey;         // the code of the last key handled
+    std::string PendingOp;       // a PendingCode, or empty before the first operation
+    std::string AngleUnit;       // an AngleCode
+    std::string LastKey;         // the KeyCode of the last key handled, or a digit
 
     bool operator==(const TEngineState&) const = default;
 };
 
 // One method per key, each holding that key's whole action; a failure propagates as an
-// exception after whatever the key changed before the failing step.
+// exception after whatever the key changed before the failing step. Whatever shows the engine
+// presses keys through Press, which turns a failure into the error box's text.
 class TCalcEngine : private TEngineState {
 public:
     TCalcEngine(IWindowOps& window, char separator);
@@ -33,6 +39,12 @@ public:
     const TEngineState& State() const { return *this; }
     char Separator() const { return DecimalSeparator; }
     void SetSeparator(char separator) { DecimalSeparator = separator; }
+
+    // Presses a key as a click on it does: runs its handler, unless it is the angle switch
+    // already selected, which runs nothing. Returns the error box's text when the handler
+    // failed, or nothing when it ran to its end. This is the program's one catch: the window,
+    // the driver and the fuzz target all press keys here.
+    std::optional<std::string> Press(const TKeyBinding& key);
 
     void FormActivate();
 
@@ -54,12 +66,12 @@ public:
     void Button29Click(); // pi
 
     // The operation chain.
-    void Button13Click() { OperationKey("+"); }
-    void Button18Click() { OperationKey("-"); }
-    void Button20Click() { OperationKey("*"); }
-    void Button19Click() { OperationKey("/"); }
-    void BitBtn3Click() { StartRootOrPower("root(n)", "root(x,n)"); }
-    void BitBtn4Click() { StartRootOrPower("step(n)", "x^n"); }
+    void Button13Click() { OperationKey(PendingCode::Add); }
+    void Button18Click() { OperationKey(PendingCode::Subtract); }
+    void Button20Click() { OperationKey(PendingCode::Multiply); }
+    void Button19Click() { OperationKey(PendingCode::Divide); }
+    void BitBtn3Click() { StartRootOrPower(PendingCode::Root, KeyCode::Root); }
+    void BitBtn4Click() { StartRootOrPower(PendingCode::Power, KeyCode::Power); }
     void Button14Click(); // "="
     void Button16Click(); // "CE"
     void Button17Click(); // "AC"
@@ -87,9 +99,9 @@ public:
     void Button35Click(); // "arccos"
     void Button36Click(); // "arctg"
     void Button37Click(); // "arcctg"
-    void RadioButton1Click() { AngleUnit = "degrees"; }
-    void RadioButton2Click() { AngleUnit = "radians"; }
-    void RadioButton3Click() { AngleUnit = "grads"; }
+    void RadioButton1Click() { AngleUnit = AngleCode::Degrees; }
+    void RadioButton2Click() { AngleUnit = AngleCode::Radians; }
+    void RadioButton3Click() { AngleUnit = AngleCode::Grads; }
 
 private:
     void ApplyPending();
@@ -97,15 +109,16 @@ private:
 
     void ClearBeforeTyping();
     void DigitKey(char digit);
-    void OperationKey(const char* code);
-    void StartRootOrPower(const char* pendingCode, const char* keyCode);
-    void MemoryAddOrSubtract(bool subtract, const char* keyCode);
+    void OperationKey(std::string_view code);
+    void StartRootOrPower(std::string_view pendingCode, std::string_view keyCode);
+    void MemoryAddOrSubtract(bool subtract, std::string_view keyCode);
     void LightLamp();
     void UnlightLamp();
-    void ShowFunction(Extended (*function)(Extended), const char* keyCode);
+    void ShowFunction(Extended (*function)(Extended), std::string_view keyCode);
+    Extended DisplayedAngle();
     double ThresholdedTrig(bool cosine);
-    void ShowTrigQuotient(bool cotangent, const char* keyCode);
-    void InverseTrig(Extended (*radians)(Extended), const char* keyCode);
+    void ShowTrigQuotient(bool cotangent, std::string_view keyCode);
+    void InverseTrig(Extended (*radians)(Extended), std::string_view keyCode);
     std::string Show(Extended value) const;
 
     IWindowOps& Window;

@@ -15,7 +15,7 @@ void TCalcEngine::FormActivate() {
     NewChain = 1;
     UnlightLamp();
     Window.SetDisplayText("0");
-    AngleUnit = "degrees";
+    AngleUnit = AngleCode::Degrees;
     Window.FocusEqualsKey();
 }
 
@@ -23,24 +23,24 @@ void TCalcEngine::ApplyPending() {
     const bool chainGoesOn = NewChain == 0 && EqualsDone == 0;
     const Extended accumulator = Accumulator;
     const Extended operand = Operand;
-    if (PendingOp == "+" && chainGoesOn) {
+    if (PendingOp == PendingCode::Add && chainGoesOn) {
         StoreDouble(Add(accumulator, operand), Accumulator);
     }
-    if (PendingOp == "-" && chainGoesOn) {
+    if (PendingOp == PendingCode::Subtract && chainGoesOn) {
         StoreDouble(Sub(accumulator, operand), Accumulator);
     }
-    if (PendingOp == "*" && chainGoesOn) {
+    if (PendingOp == PendingCode::Multiply && chainGoesOn) {
         StoreDouble(Mul(accumulator, operand), Accumulator);
     }
-    if (PendingOp == "/" && chainGoesOn) {
+    if (PendingOp == PendingCode::Divide && chainGoesOn) {
         StoreDouble(Div(accumulator, operand), Accumulator);
     }
-    if (PendingOp == "root(n)" && chainGoesOn) {
+    if (PendingOp == PendingCode::Root && chainGoesOn) {
         const Extended logarithm =
             Ln(accumulator); // before 1 / degree: -8 with degree 0 is invalid
         StoreDouble(Exp(Mul(logarithm, Div(1, operand))), Accumulator);
     }
-    if (PendingOp == "step(n)" && chainGoesOn) {
+    if (PendingOp == PendingCode::Power && chainGoesOn) {
         StoreDouble(Exp(Mul(Ln(accumulator), operand)), Accumulator);
     }
     if (NewChain == 1) {
@@ -50,7 +50,7 @@ void TCalcEngine::ApplyPending() {
 }
 
 // A display of "0" is the number 0 here, unlike for the other keys: "5 - 0 =" shows 5.
-void TCalcEngine::OperationKey(const char* code) {
+void TCalcEngine::OperationKey(std::string_view code) {
     StoreDouble(Parse(Window.DisplayText(), DecimalSeparator), Operand);
     ApplyPending();
     PendingOp = code;
@@ -59,7 +59,7 @@ void TCalcEngine::OperationKey(const char* code) {
     LastKey = code;
 }
 
-void TCalcEngine::StartRootOrPower(const char* pendingCode, const char* keyCode) {
+void TCalcEngine::StartRootOrPower(std::string_view pendingCode, std::string_view keyCode) {
     StoreDouble(Parse(Window.DisplayText(), DecimalSeparator), Operand);
     ApplyPending();
     PendingOp = pendingCode;
@@ -74,30 +74,30 @@ void TCalcEngine::Button14Click() {
     ApplyPending();
     NewChain = 1;
     EqualsDone = 1;
-    if (LastKey != "=") {
+    if (LastKey != KeyCode::Equals) {
         StoreDouble(Parse(text, DecimalSeparator), RepeatOperand);
     } else {
         // Repeating: the accumulator was just reloaded from the display as shown.
         const Extended accumulator = Accumulator;
         const Extended repeat = RepeatOperand;
-        if (PendingOp == "+") {
+        if (PendingOp == PendingCode::Add) {
             StoreDouble(Add(accumulator, repeat), Accumulator);
-        } else if (PendingOp == "-") {
+        } else if (PendingOp == PendingCode::Subtract) {
             StoreDouble(Sub(accumulator, repeat), Accumulator);
-        } else if (PendingOp == "*") {
+        } else if (PendingOp == PendingCode::Multiply) {
             StoreDouble(Mul(accumulator, repeat), Accumulator);
-        } else if (PendingOp == "/") {
+        } else if (PendingOp == PendingCode::Divide) {
             StoreDouble(Div(accumulator, repeat), Accumulator);
         }
     }
-    LastKey = "=";
+    LastKey = KeyCode::Equals;
     Window.SetDisplayText(Show(Accumulator));
 }
 
 void TCalcEngine::Button16Click() {
     Window.SetDisplayText("0");
     Accumulator = 0;
-    LastKey = "c/ce";
+    LastKey = KeyCode::ClearEntry;
 }
 
 void TCalcEngine::Button17Click() {
@@ -105,7 +105,7 @@ void TCalcEngine::Button17Click() {
     MemoryValue = 0;
     Accumulator = 0;
     UnlightLamp();
-    LastKey = "ac";
+    LastKey = KeyCode::ClearAll;
 }
 
 void TCalcEngine::LightLamp() {

@@ -10,10 +10,6 @@ namespace {
 // Longer than typing allows, so digits typed after pi append nothing; parsing keeps what fits.
 constexpr std::string_view PiDigitsAfterSeparator = "1415926535897932384626433832795";
 
-bool IsOperationCode(const std::string& code) {
-    return code == "+" || code == "-" || code == "*" || code == "/";
-}
-
 std::int32_t Length(const std::string& text) {
     return static_cast<std::int32_t>(text.size());
 }
@@ -23,7 +19,7 @@ std::int32_t Length(const std::string& text) {
 // Only the four operation keys make the next typed character start a new number; after "=" or a
 // function, digits are appended to the result shown.
 void TCalcEngine::ClearBeforeTyping() {
-    if (IsOperationCode(LastKey)) {
+    if (IsArithmeticCode(LastKey)) {
         Window.SetDisplayText("");
     }
 }
@@ -35,7 +31,7 @@ void TCalcEngine::DigitKey(char digit) {
         Window.SetDisplayText(text + digit);
     }
     NormalizeEntry();
-    LastKey = std::string(1, digit);
+    LastKey = std::string(1, digit); // a digit key's code is its digit
 }
 
 void TCalcEngine::Button11Click() {
@@ -49,7 +45,7 @@ void TCalcEngine::Button11Click() {
         }
     }
     NormalizeEntry();
-    LastKey = "00";
+    LastKey = KeyCode::DoubleZero;
 }
 
 void TCalcEngine::Button12Click() {
@@ -59,7 +55,7 @@ void TCalcEngine::Button12Click() {
         Window.SetDisplayText(text + DecimalSeparator);
     }
     NormalizeEntry();
-    LastKey = ".";
+    LastKey = KeyCode::Separator;
 }
 
 void TCalcEngine::NormalizeEntry() {
@@ -83,7 +79,7 @@ void TCalcEngine::BitBtn2Click() {
         text.pop_back();
     }
     Window.SetDisplayText(text);
-    LastKey = "<-";
+    LastKey = KeyCode::Backspace;
     if (text.empty()) {
         Window.SetDisplayText("0");
     }
@@ -98,13 +94,13 @@ void TCalcEngine::Button15Click() {
     if (value != 0) {
         Window.SetDisplayText(Show(-value)); // negated in extended, not rounded to double
     }
-    LastKey = "+/-";
+    LastKey = KeyCode::ChangeSign;
 }
 
 void TCalcEngine::Button29Click() {
     Window.SetDisplayText("3" + std::string(1, DecimalSeparator) +
                           std::string(PiDigitsAfterSeparator));
-    LastKey = "pi";
+    LastKey = KeyCode::Pi;
 }
 
 } // namespace quorvel

@@ -16,7 +16,7 @@ Extended Percent(Extended x) {
 } // namespace
 
 // The result is shown from the extended value, so it may lie beyond the double range ("1E600").
-void TCalcEngine::ShowFunction(Extended (*function)(Extended), const char* keyCode) {
+void TCalcEngine::ShowFunction(Extended (*function)(Extended), std::string_view keyCode) {
     const Extended x = Parse(Window.DisplayText(), DecimalSeparator);
     Window.SetDisplayText(Show(function(x)));
     LastKey = keyCode;
@@ -26,23 +26,23 @@ void TCalcEngine::BitBtn1Click() {
     if (Window.DisplayText() == "0") {
         return;
     }
-    ShowFunction(Sqrt, "sqrt(x)");
+    ShowFunction(Sqrt, KeyCode::SquareRoot);
 }
 
 void TCalcEngine::Button26Click() {
-    ShowFunction(Reciprocal, "1/x");
+    ShowFunction(Reciprocal, KeyCode::Reciprocal);
 }
 
 void TCalcEngine::Button27Click() {
-    ShowFunction(Ln, "ln");
+    ShowFunction(Ln, KeyCode::Logarithm);
 }
 
 void TCalcEngine::BitBtn5Click() {
-    ShowFunction(Exp, "e^x");
+    ShowFunction(Exp, KeyCode::Exponential);
 }
 
 void TCalcEngine::Button28Click() {
-    ShowFunction(Percent, "%");
+    ShowFunction(Percent, KeyCode::Percent);
 }
 
 void TCalcEngine::Button25Click() {
@@ -62,7 +62,7 @@ void TCalcEngine::Button25Click() {
         StoreDouble(Mul(product, i), product); // overflows at 171
     }
     Window.SetDisplayText(Show(product));
-    LastKey = "h!";
+    LastKey = KeyCode::Factorial;
 }
 
 } // namespace quorvel

@@ -6,12 +6,12 @@ namespace quorvel {
 void TCalcEngine::Button21Click() {
     MemoryValue = +0.0;
     UnlightLamp();
-    LastKey = "mc";
+    LastKey = KeyCode::MemoryClear;
 }
 
 // The displayed number joins the memory at extended precision before the sum is rounded to a
 // double, so 0,1 M+ M- leaves a trace of about 5.5E-18.
-void TCalcEngine::MemoryAddOrSubtract(bool subtract, const char* keyCode) {
+void TCalcEngine::MemoryAddOrSubtract(bool subtract, std::string_view keyCode) {
     const std::string text = Window.DisplayText();
     if (text == "0") {
         return;
@@ -29,16 +29,16 @@ void TCalcEngine::MemoryAddOrSubtract(bool subtract, const char* keyCode) {
 }
 
 void TCalcEngine::Button22Click() {
-    MemoryAddOrSubtract(false, "m+");
+    MemoryAddOrSubtract(false, KeyCode::MemoryAdd);
 }
 
 void TCalcEngine::Button23Click() {
-    MemoryAddOrSubtract(true, "m-");
+    MemoryAddOrSubtract(true, KeyCode::MemorySubtract);
 }
 
 void TCalcEngine::Button24Click() {
     Window.SetDisplayText(Show(MemoryValue));
-    LastKey = "mr";
+    LastKey = KeyCode::MemoryRecall;
 }
 
 } // namespace quorvel

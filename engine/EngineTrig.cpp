@@ -2,6 +2,7 @@
 #include "NumberText.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace quorvel {
 
@@ -35,37 +36,42 @@ Extended ArcCtgRadians(Extended x) {
 
 } // namespace
 
+// The displayed angle in radians. Every unit is named: a unit the engine does not know is a fault
+// of the program, reported instead of computing with no angle at all.
+Extended TCalcEngine::DisplayedAngle() {
+    if (AngleUnit == AngleCode::Degrees) {
+        return Div(Mul(Parse(Window.DisplayText(), DecimalSeparator), Pi), 180);
+    }
+    if (AngleUnit == AngleCode::Grads) {
+        return Div(Mul(Parse(Window.DisplayText(), DecimalSeparator), Pi), 200);
+    }
+    if (AngleUnit == AngleCode::Radians) {
+        return Parse(Window.DisplayText(), DecimalSeparator);
+    }
+    throw std::logic_error("no angle unit is selected");
+}
+
 // Sine or cosine of the displayed angle, rounded to a double, then small values taken as zero.
 double TCalcEngine::ThresholdedTrig(bool cosine) {
+    const Extended radians = DisplayedAngle();
     double value = 0;
-    const auto take = [&](Extended radians) {
-        StoreDouble(cosine ? Cos(radians) : Sin(radians), value);
-    };
-    if (AngleUnit == "degrees") {
-        take(Div(Mul(Parse(Window.DisplayText(), DecimalSeparator), Pi), 180));
-    }
-    if (AngleUnit == "grads") {
-        take(Div(Mul(Parse(Window.DisplayText(), DecimalSeparator), Pi), 200));
-    }
-    if (AngleUnit == "radians") {
-        take(Parse(Window.DisplayText(), DecimalSeparator));
-    }
+    StoreDouble(cosine ? Cos(radians) : Sin(radians), value);
     return Thresholded(value);
 }
 
 void TCalcEngine::Button31Click() {
     Window.SetDisplayText(Show(ThresholdedTrig(false)));
-    LastKey = "sin";
+    LastKey = KeyCode::Sine;
 }
 
 void TCalcEngine::Button30Click() {
     Window.SetDisplayText(Show(ThresholdedTrig(true)));
-    LastKey = "cos";
+    LastKey = KeyCode::Cosine;
 }
 
 // The thresholded sine and cosine divided in extended; the quotient itself is not thresholded, so
 // tg 90 is a division by zero and tg of 2^63 radians or more, 0 / 0, an invalid operation.
-void TCalcEngine::ShowTrigQuotient(bool cotangent, const char* keyCode) {
+void TCalcEngine::ShowTrigQuotient(bool cotangent, std::string_view keyCode) {
     const double sine = ThresholdedTrig(false);
     const double cosine = ThresholdedTrig(true);
     double quotient = 0;
@@ -75,45 +81,45 @@ void TCalcEngine::ShowTrigQuotient(bool cotangent, const char* keyCode) {
 }
 
 void TCalcEngine::Button32Click() {
-    ShowTrigQuotient(false, "tg");
+    ShowTrigQuotient(false, KeyCode::Tangent);
 }
 
 void TCalcEngine::Button33Click() {
-    ShowTrigQuotient(true, "ctg");
+    ShowTrigQuotient(true, KeyCode::Cotangent);
 }
 
 // The angle in radians, converted to the chosen unit, rounded to a double, small values zeroed.
-void TCalcEngine::InverseTrig(Extended (*radians)(Extended), const char* keyCode) {
+void TCalcEngine::InverseTrig(Extended (*radians)(Extended), std::string_view keyCode) {
     double value = 0;
-    if (AngleUnit == "degrees") {
+    if (AngleUnit == AngleCode::Degrees) {
         const Extended angle = radians(Parse(Window.DisplayText(), DecimalSeparator));
         StoreDouble(Mul(Div(angle, Pi), 180), value);
-    }
-    if (AngleUnit == "grads") {
+    } else if (AngleUnit == AngleCode::Grads) {
         const Extended angle = radians(Parse(Window.DisplayText(), DecimalSeparator));
         StoreDouble(Mul(Div(angle, Pi), 200), value);
-    }
-    if (AngleUnit == "radians") {
+    } else if (AngleUnit == AngleCode::Radians) {
         StoreDouble(radians(Parse(Window.DisplayText(), DecimalSeparator)), value);
+    } else {
+        throw std::logic_error("no angle unit is selected");
     }
     Window.SetDisplayText(Show(Thresholded(value)));
     LastKey = keyCode;
 }
 
 void TCalcEngine::Button34Click() {
-    InverseTrig(ArcSinRadians, "arcsin");
+    InverseTrig(ArcSinRadians, KeyCode::ArcSine);
 }
 
 void TCalcEngine::Button35Click() {
-    InverseTrig(ArcCosRadians, "arccos");
+    InverseTrig(ArcCosRadians, KeyCode::ArcCosine);
 }
 
 void TCalcEngine::Button36Click() {
-    InverseTrig(ArcTgRadians, "arctg");
+    InverseTrig(ArcTgRadians, KeyCode::ArcTangent);
 }
 
 void TCalcEngine::Button37Click() {
-    InverseTrig(ArcCtgRadians, "arcctg");
+    InverseTrig(ArcCtgRadians, KeyCode::ArcCotangent);
 }
 
 } // namespace quorvel

@@ -2,7 +2,6 @@
 
 #include "Faults.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace quorvel {
@@ -25,12 +24,13 @@ Extended Checked(Extended result) {
 } // namespace
 
 void MakeFloatingPointSettings() {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    std::fesetround(FE_TONEAREST);
-    std::uint16_t control = 0;
-    __asm__ volatile("fnstcw %0" : "=m"(control));
-    control = static_cast<std::uint16_t>((control & ~0x0F00u) | 0x0300u); // 64-bit, nearest
-    __asm__ volatile("fldcw %0" : : "m"(control));
+    // x87: every exception masked, 64-bit precision, rounding to nearest; flags cleared.
+    constexpr std::uint16_t x87Control = 0x037F;
+    // SSE: every exception masked, rounding to nearest, and neither flush-to-zero nor
+    // denormals-are-zero, which would turn the subnormal results the calculator shows into 0.
+    constexpr std::uint32_t sseControl = 0x1F80;
+    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(x87Control));
+    __asm__ volatile("ldmxcsr %0" : : "m"(sseControl));
 }
 
 Extended Add(Extended a, Extended b) {
@@ -71,7 +71,7 @@ Extended Ln(Extended x) {
     }
     // ln 2 times log2(x) in one instruction, so the result is rounded once.
     Extended result;
-    __asm__("fldln2\n\tfxch\n\tfyl2x" : "=t"(result) : "0"(x));
+    __asm__("fldln2\n\tfxch\n\tfyl2x" : "=t"(result) : "0"(x) : "st(1)");
     return Checked(result);
 }
 

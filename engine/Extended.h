@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <limits>
 
+// The checks below look for infinities and NaNs; an optimiser told that there are none removes
+// them, and every fault would go unseen.
+#if defined(__FAST_MATH__) || __FINITE_MATH_ONLY__
+#error "the calculator needs IEEE infinities and NaNs: build it without -ffast-math"
+#endif
+
 namespace quorvel {
 
 // The x87 80-bit format: every arithmetic step of the calculator is computed and rounded in it.
@@ -28,8 +34,9 @@ inline constexpr Extended PercentFactor = FromBits(0xA3D70A3D70A3D70AULL, -70);
 // log2(e) rounded to the extended format, the factor of e to a power.
 inline constexpr Extended Log2E = FromBits(0xB8AA3B295C17F0BCULL, -63);
 
-// Precision 64 bits, rounding to nearest, no fault condition pending. Faults are found by the
-// checked steps below, never by traps, so the exception masks stay as the system sets them.
+// Faults are found by the checked steps below, from the NaN and infinite results a masked
+// processor gives, never by traps: this masks every exception of the x87 and SSE units, sets
+// 64-bit precision and rounding to nearest, keeps subnormal numbers and clears the flags.
 void MakeFloatingPointSettings();
 
 // Checked steps: each computes one rounded extended result and throws the fault it raises.

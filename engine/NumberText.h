@@ -16,7 +16,9 @@ std::string Format(Extended value, char separator);
 // EConvertError with the whole text in its message when the text is not a number in range.
 Extended Parse(std::string_view text, char separator);
 
-// A 32-bit signed decimal, or "$", "x" or "0x" with up to 8 significant hex digits.
+// A 32-bit signed decimal, or "$", "x" or "0x" with up to 8 significant hex digits. The
+// hexadecimal forms are part of the integer conversion the factorial key relies on, but the key
+// parses its text as a number first, which refuses them: only the tests reach that branch.
 std::int32_t ParseInteger(std::string_view text);
 
 // Whether a character can serve as the decimal separator without making texts ambiguous.

@@ -37,16 +37,22 @@ inline std::string Printable(std::string_view text) {
     return shown;
 }
 
-// Whether an error says that the text is no number of the kind, quoting the whole text. what() is
-// a C string, so a text holding a NUL byte is seen only up to it.
-inline bool SaysNotAFloat(const std::exception& error, std::string_view text) {
+// Whether an error box's text says that the text is no number of the kind, quoting the whole
+// text. The message was a C string, so a text holding a NUL byte is quoted only up to it.
+inline bool SaysNotAFloat(std::string_view boxText, std::string_view text) {
     const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
-    return std::string_view(error.what()) == std::string_view(expected.c_str());
+    return boxText == BoxText(expected.c_str());
 }
 
-inline bool SaysNotAnInteger(const std::exception& error, std::string_view text) {
+inline bool SaysNotAnInteger(std::string_view boxText, std::string_view text) {
     const std::string expected = "'" + std::string(text) + "' is not a valid integer value";
-    return std::string_view(error.what()) == std::string_view(expected.c_str());
+    return boxText == BoxText(expected.c_str());
+}
+
+// Whether an error box's text is one of the three numeric faults.
+inline bool IsFaultText(std::string_view boxText) {
+    return boxText == BoxText(EInvalidOp().what()) || boxText == BoxText(EZeroDivide().what()) ||
+           boxText == BoxText(EOverflow().what());
 }
 
 // Formatting a double and reading the text back gives a double with the same text. Only the top

@@ -62,12 +62,9 @@ bool ShowsAFormattedNumber(std::string_view token) {
     return std::find(std::begin(plain), std::end(plain), token) == std::end(plain);
 }
 
-bool IsArithmetic(const std::string& code) {
-    return code == "+" || code == "-" || code == "*" || code == "/";
-}
-
 bool IsPendingCode(const std::string& code) {
-    return code.empty() || IsArithmetic(code) || code == "root(n)" || code == "step(n)";
+    return code.empty() || IsArithmeticCode(code) || code == PendingCode::Root ||
+           code == PendingCode::Power;
 }
 
 // Aborts naming the key and what broke; the message is built only then, the checks run per key.
@@ -118,8 +115,8 @@ void CheckFailure(std::string_view token, const TSnapshot& before, const TSnapsh
     // Then the pending operation failed, or a repeated "=" after reloading the Accumulator.
     const bool pendingApplied = before.State.NewChain == 0 && before.State.EqualsDone == 0 &&
                                 !before.State.PendingOp.empty();
-    const bool repeated = rule == TFailureRule::Equals && before.State.LastKey == "=" &&
-                          IsArithmetic(before.State.PendingOp);
+    const bool repeated = rule == TFailureRule::Equals && before.State.LastKey == KeyCode::Equals &&
+                          IsArithmeticCode(before.State.PendingOp);
     TEngineState expected = before.State;
     expected.Operand = *operand;
     if (pendingApplied || !repeated) {
@@ -164,8 +161,8 @@ void CheckState(std::string_view token, const TSnapshot& before, const TSnapshot
     Require(state.EqualsDone == 0 || state.NewChain == 1, token, "EqualsDone without NewChain");
     Require(state.EqualsDone == 0 || state.EqualsDone == 1, token, "EqualsDone is not 0 or 1");
     Require(IsPendingCode(state.PendingOp), token, "unknown PendingOp");
-    Require(state.AngleUnit == "degrees" || state.AngleUnit == "radians" ||
-                state.AngleUnit == "grads",
+    Require(state.AngleUnit == AngleCode::Degrees || state.AngleUnit == AngleCode::Radians ||
+                state.AngleUnit == AngleCode::Grads,
             token, "unknown AngleUnit");
     Require(after.Display.size() <= longestDisplay, token, "the display grew past its bound");
 }
@@ -199,7 +196,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t startLength = std::min<std::size_t>(data[1], size - 2);
     const std::string start(reinterpret_cast<const char*>(data + 2), startLength);
 
-    MakeFloatingPointSettings();
     TMemoryWindow window;
     TCalcEngine engine(window, separator);
     engine.FormActivate();
@@ -213,23 +209,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 2 + startLength; i < size; ++i) {
         const TKeyBinding& key = KeyBindings[data[i] % KeyBindings.size()];
         const TSnapshot before = Take(engine, window);
-        bool failed = false;
-        try {
-            (engine.*key.Click)();
-        } catch (const EMathError&) {
-            MakeFloatingPointSettings();
-            failed = true;
-        } catch (const EConvertError& error) {
-            // Every number a key reads comes from the display; the message quotes all of it.
-            if (!SaysNotAFloat(error, before.Display) &&
-                !(key.Token == "h!" && SaysNotAnInteger(error, before.Display))) {
-                Broken("'" + std::string(key.Token) + "': unexpected message " +
-                       Printable(error.what()));
-            }
-            failed = true;
+        const std::optional<std::string> failure = engine.Press(key);
+        // Every number a key reads comes from the display; an invalid-number message quotes it.
+        if (failure.has_value() && !IsFaultText(*failure) &&
+            !SaysNotAFloat(*failure, before.Display) &&
+            !(key.Token == "h!" && SaysNotAnInteger(*failure, before.Display))) {
+            Broken("'" + std::string(key.Token) + "': unexpected message " + Printable(*failure));
         }
         const TSnapshot after = Take(engine, window);
-        if (failed) {
+        if (failure.has_value()) {
             CheckFailure(key.Token, before, after, separator);
         } else if (ShowsAFormattedNumber(key.Token) && after.Display != before.Display) {
             CheckShownNumber(key.Token, after.Display, separator);

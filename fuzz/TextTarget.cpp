@@ -43,7 +43,7 @@ void CheckParse(std::string_view text, char separator) {
     try {
         value = Parse(text, separator);
     } catch (const EConvertError& error) {
-        if (!SaysNotAFloat(error, text)) {
+        if (!SaysNotAFloat(BoxText(error.what()), text)) {
             broken("the message is " + Printable(error.what()));
         }
         return;
@@ -70,7 +70,7 @@ void CheckParseInteger(std::string_view text) {
     try {
         integer = ParseInteger(text);
     } catch (const EConvertError& error) {
-        if (!SaysNotAnInteger(error, text)) {
+        if (!SaysNotAnInteger(BoxText(error.what()), text)) {
             Broken("parsing '" + Printable(text) + "' as integer: the message is " +
                    Printable(error.what()));
         }

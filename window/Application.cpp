@@ -5,18 +5,7 @@
 #include <QFont>
 #include <QIcon>
 
-// The resource initialiser is declared where the macro stands, so it must stand outside the
-// namespace; the pictures sit in this static library and nothing else would pull them in.
-static void RegisterPictures() {
-    Q_INIT_RESOURCE(pictures);
-}
-
 namespace quorvel {
-
-void LoadPictureResources() {
-    static const bool registered = (RegisterPictures(), true);
-    (void)registered;
-}
 
 void PrepareApplication() {
     LoadPictureResources();

@@ -1,76 +1,220 @@
 #include "Controls.h"
 
+#include <QtGlobal>
+
+// The resource initialiser is declared where the macro stands, so it must stand outside the
+// namespace; the pictures sit in this static library and nothing else would pull them in.
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace quorvel {
 
 namespace {
-constexpr auto Picture = TControlType::Picture;
-constexpr auto Notice = TControlType::Notice;
-constexpr auto Push = TControlType::PushButton;
-constexpr auto Bitmap = TControlType::BitmapButton;
-constexpr auto Display = TControlType::Display;
-constexpr auto Radio = TControlType::RadioButton;
+
+constexpr auto Picture = TControlKind::Picture;
+constexpr auto Notice = TControlKind::Notice;
+constexpr auto Display = TControlKind::Display;
 
 constexpr TFontStyle Digits{"Arial", -24, true};
 constexpr TFontStyle Keys{"Arial", -19, true};
 constexpr TFontStyle Trig{"Arial", -16, true};
 constexpr TFontStyle ArcTrig{"Arial", -9, true};
 constexpr TFontStyle Plain{};
+
+// A key of the engine's key table, named by its control; a name it lacks does not compile.
+consteval TControlId Key(std::string_view control) {
+    const std::size_t row = KeyIndexOfControl(control);
+    if (row == NoKey) {
+        throw "no key of that name in the engine's key table";
+    }
+    return {KeyBindings[row].Control, KeyBindings[row].Kind, row};
+}
+
+consteval TControlId Other(std::string_view name, TControlKind kind) {
+    if (IsKey(kind) || KeyIndexOfControl(name) != NoKey) {
+        throw "a key belongs in the engine's key table";
+    }
+    return {name, kind};
+}
+
 } // namespace
 
 const TFontStyle WindowFont{"MS Sans Serif", -11};
 
 // clang-format off
-const std::array<TControlRow, 49> ControlTable = {{
-    {"Image1", Picture, 256, 56, 17, 17, ":/pictures/lamp-lit.xpm", Plain, nullptr, NoTabStop, false},
-    {"Image2", Picture, 256, 56, 17, 17, ":/pictures/lamp-unlit.xpm", Plain, "Индикатор памяти", NoTabStop},
-    {"Label1", Notice, 34, 324, 230, 13, "Quorvel Calculator v1.1 © Quorvel", {"MS Sans Serif", -11}, nullptr, NoTabStop},
-    {"Button1", Push, 8, 240, 33, 33, "1", Digits, nullptr, 0},
-    {"Button2", Push, 48, 240, 33, 33, "2", Digits, nullptr, 1},
-    {"Button3", Push, 88, 240, 33, 33, "3", Digits, nullptr, 2},
-    {"Button4", Push, 8, 200, 33, 33, "4", Digits, nullptr, 3},
-    {"Button5", Push, 48, 200, 33, 33, "5", Digits, nullptr, 4},
-    {"Button6", Push, 88, 200, 33, 33, "6", Digits, nullptr, 5},
-    {"Button7", Push, 8, 160, 33, 33, "7", Digits, nullptr, 6},
-    {"Button8", Push, 48, 160, 33, 33, "8", Digits, nullptr, 7},
-    {"Button9", Push, 88, 160, 33, 33, "9", Digits, nullptr, 8},
-    {"Button10", Push, 8, 280, 33, 33, "0", Digits, nullptr, 9},
-    {"Button11", Push, 48, 280, 33, 33, "00", Digits, nullptr, 10},
-    {"Button12", Push, 88, 280, 33, 33, ".", Digits, "Разделитель целой и дробной части", 11},
-    {"Button13", Push, 128, 240, 33, 33, "+", Digits, "Сложить", 12},
-    {"Button14", Push, 168, 280, 33, 33, "=", Digits, "Вычислить результат", 13},
-    {"Button15", Push, 88, 80, 33, 33, "+/-", {"Arial", -20, true}, "Отрицательные/положительные числа", 14},
-    {"Button16", Push, 8, 120, 33, 33, "CE", Keys, "Очистить экран", 15},
-    {"Button17", Push, 8, 80, 33, 33, "AC", Keys, "Очистить экран и память", 16},
-    {"Button18", Push, 128, 280, 33, 33, "-", Digits, "Вычесть", 17},
-    {"Button19", Push, 128, 200, 33, 33, ":", {"Arial", -24, true, false, true}, "Разделить", 18},
-    {"Button20", Push, 128, 160, 33, 33, "x", {"Franklin Gothic Medium", -24, true}, "Умножить", 19},
-    {"Button21", Push, 48, 120, 33, 33, "MC", Keys, "Очистить память", 20},
-    {"Button22", Push, 168, 120, 33, 33, "M+", Keys, "Добавить в память", 21},
-    {"Button23", Push, 128, 120, 33, 33, "M-", Keys, "Вычесть из памяти", 22},
-    {"Button24", Push, 88, 120, 33, 33, "MR", Keys, "Вывести содержимое памяти", 23},
-    {"BitBtn1", Bitmap, 168, 160, 33, 33, ":/pictures/sqrt.png", Plain, "Квадратный корень из числа", 24},
-    {"BitBtn2", Bitmap, 48, 80, 33, 33, ":/pictures/backspace.png", Keys, "Удалить последнюю цифру", 25},
-    {"Button25", Push, 168, 200, 33, 33, "h!", Keys, "Факториал числа", 26},
-    {"Button26", Push, 168, 240, 33, 33, "1/x", Keys, "Деление единицы на число", 27},
-    {"BitBtn3", Bitmap, 168, 80, 33, 33, ":/pictures/root.png", Plain, "Корень из числа любой степени", 28},
-    {"Edit1", Display, 16, 8, 257, 41, "", {"Garamond", -25}, nullptr, 29},
-    {"BitBtn4", Bitmap, 208, 80, 33, 33, ":/pictures/power.png", Plain, "Возвести число в любую степень", 30},
-    {"Button27", Push, 248, 80, 33, 33, "ln", Keys, "Натуральный логарифм числа (по основанию e)", 31},
-    {"BitBtn5", Bitmap, 208, 120, 33, 33, ":/pictures/exp.png", Plain, "Возвести число e в степень", 32},
-    {"Button28", Push, 248, 120, 33, 33, "%", Keys, "Выразить в процентах", 33},
-    {"Button29", Push, 128, 80, 33, 33, "П", {"Monotype Corsiva", -19, true, true}, "Число Пи", 34},
-    {"Button30", Push, 208, 200, 33, 33, "cos", Trig, "Найти косинус угла", 35},
-    {"Button31", Push, 208, 160, 33, 33, "sin", Trig, "Найти синус угла", 36},
-    {"Button32", Push, 208, 240, 33, 33, "tg", Trig, "Найти тангенс угла", 37},
-    {"Button33", Push, 208, 280, 33, 33, "ctg", Trig, "Найти котангенс угла", 38},
-    {"Button34", Push, 248, 160, 33, 33, "arcsin", ArcTrig, "Найти арксинус угла", 39},
-    {"Button35", Push, 248, 200, 33, 33, "arccos", ArcTrig, "Найти арккосинус угла", 40},
-    {"Button36", Push, 248, 240, 33, 33, "arctg", ArcTrig, "Найти арктангенс угла", 41},
-    {"Button37", Push, 248, 280, 33, 33, "arcctg", ArcTrig, "Найти арккотангенс угла", 42},
-    {"RadioButton1", Radio, 16, 56, 49, 17, "Deg", Plain, "Режим градусов", 43, true, true},
-    {"RadioButton2", Radio, 56, 56, 49, 17, "Rad", Plain, "Режим радиан", 44},
-    {"RadioButton3", Radio, 96, 56, 49, 17, "Grad", Plain, "Режим град", 45},
+constexpr std::array<TControlRow, ControlCount> ControlTable = {{
+    {Other("Image1", Picture), 256, 56, 17, 17, ":/pictures/lamp-lit.xpm", Plain, nullptr, NoTabStop,
+     {"Memory in use", "Память занята", nullptr}, {}, false},
+    {Other("Image2", Picture), 256, 56, 17, 17, ":/pictures/lamp-unlit.xpm", Plain, "Индикатор памяти", NoTabStop,
+     {"Memory empty", "Память пуста", "Memory indicator"}},
+    {Other("Label1", Notice), 34, 324, 230, 13, "Quorvel Calculator v1.1 © Quorvel", {"MS Sans Serif", -11}, nullptr, NoTabStop,
+     {nullptr, nullptr, nullptr}},
+    {Key("Button1"), 8, 240, 33, 33, "1", Digits, nullptr, 0,
+     {"1", "1", nullptr}, U"1"},
+    {Key("Button2"), 48, 240, 33, 33, "2", Digits, nullptr, 1,
+     {"2", "2", nullptr}, U"2"},
+    {Key("Button3"), 88, 240, 33, 33, "3", Digits, nullptr, 2,
+     {"3", "3", nullptr}, U"3"},
+    {Key("Button4"), 8, 200, 33, 33, "4", Digits, nullptr, 3,
+     {"4", "4", nullptr}, U"4"},
+    {Key("Button5"), 48, 200, 33, 33, "5", Digits, nullptr, 4,
+     {"5", "5", nullptr}, U"5"},
+    {Key("Button6"), 88, 200, 33, 33, "6", Digits, nullptr, 5,
+     {"6", "6", nullptr}, U"6"},
+    {Key("Button7"), 8, 160, 33, 33, "7", Digits, nullptr, 6,
+     {"7", "7", nullptr}, U"7"},
+    {Key("Button8"), 48, 160, 33, 33, "8", Digits, nullptr, 7,
+     {"8", "8", nullptr}, U"8"},
+    {Key("Button9"), 88, 160, 33, 33, "9", Digits, nullptr, 8,
+     {"9", "9", nullptr}, U"9"},
+    {Key("Button10"), 8, 280, 33, 33, "0", Digits, nullptr, 9,
+     {"0", "0", nullptr}, U"0"},
+    {Key("Button11"), 48, 280, 33, 33, "00", Digits, nullptr, 10,
+     {"Double zero", "Два нуля", nullptr}},
+    {Key("Button12"), 88, 280, 33, 33, ".", Digits, "Разделитель целой и дробной части", 11,
+     {"Decimal separator", "Десятичный разделитель", "Separator of the integer and fractional parts"}, U".,"},
+    {Key("Button13"), 128, 240, 33, 33, "+", Digits, "Сложить", 12,
+     {"Add", "Сложить", "Add"}, U"+"},
+    {Key("Button14"), 168, 280, 33, 33, "=", Digits, "Вычислить результат", 13,
+     {"Equals", "Равно", "Calculate the result"}, U"\r"},
+    {Key("Button15"), 88, 80, 33, 33, "+/-", {"Arial", -20, true}, "Отрицательные/положительные числа", 14,
+     {"Change sign", "Сменить знак", "Negative/positive numbers"}},
+    {Key("Button16"), 8, 120, 33, 33, "CE", Keys, "Очистить экран", 15,
+     {"Clear entry", "Очистить ввод", "Clear the screen"}, U"\u0432"},
+    {Key("Button17"), 8, 80, 33, 33, "AC", Keys, "Очистить экран и память", 16,
+     {"All clear", "Очистить всё", "Clear the screen and the memory"}, U"\x1b"},
+    {Key("Button18"), 128, 280, 33, 33, "-", Digits, "Вычесть", 17,
+     {"Subtract", "Вычесть", "Subtract"}, U"-"},
+    {Key("Button19"), 128, 200, 33, 33, ":", {"Arial", -24, true, false, true}, "Разделить", 18,
+     {"Divide", "Разделить", "Divide"}, U"/"},
+    {Key("Button20"), 128, 160, 33, 33, "x", {"Franklin Gothic Medium", -24, true}, "Умножить", 19,
+     {"Multiply", "Умножить", "Multiply"}, U"*"},
+    {Key("Button21"), 48, 120, 33, 33, "MC", Keys, "Очистить память", 20,
+     {"Memory clear", "Очистить память", "Clear the memory"}},
+    {Key("Button22"), 168, 120, 33, 33, "M+", Keys, "Добавить в память", 21,
+     {"Memory add", "Прибавить к памяти", "Add to the memory"}},
+    {Key("Button23"), 128, 120, 33, 33, "M-", Keys, "Вычесть из памяти", 22,
+     {"Memory subtract", "Вычесть из памяти", "Subtract from the memory"}},
+    {Key("Button24"), 88, 120, 33, 33, "MR", Keys, "Вывести содержимое памяти", 23,
+     {"Memory recall", "Вызвать из памяти", "Show what the memory holds"}},
+    {Key("BitBtn1"), 168, 160, 33, 33, ":/pictures/sqrt.png", Plain, "Квадратный корень из числа", 24,
+     {"Square root", "Квадратный корень", "Square root of the number"}},
+    {Key("BitBtn2"), 48, 80, 33, 33, ":/pictures/backspace.png", Keys, "Удалить последнюю цифру", 25,
+     {"Backspace", "Стереть последний символ", "Delete the last digit"}, U"\b"},
+    {Key("Button25"), 168, 200, 33, 33, "h!", Keys, "Факториал числа", 26,
+     {"Factorial", "Факториал", "Factorial of the number"}},
+    {Key("Button26"), 168, 240, 33, 33, "1/x", Keys, "Деление единицы на число", 27,
+     {"Reciprocal", "Обратное число", "One divided by the number"}},
+    {Key("BitBtn3"), 168, 80, 33, 33, ":/pictures/root.png", Plain, "Корень из числа любой степени", 28,
+     {"Root of any degree", "Корень любой степени", "Root of any degree of the number"}},
+    {Other("Edit1", Display), 16, 8, 257, 41, "", {"Garamond", -25}, nullptr, 29,
+     {"Display", "Дисплей", nullptr}},
+    {Key("BitBtn4"), 208, 80, 33, 33, ":/pictures/power.png", Plain, "Возвести число в любую степень", 30,
+     {"Power", "Степень", "Raise the number to any power"}},
+    {Key("Button27"), 248, 80, 33, 33, "ln", Keys, "Натуральный логарифм числа (по основанию e)", 31,
+     {"Natural logarithm", "Натуральный логарифм", "Natural logarithm of the number (to the base e)"}},
+    {Key("BitBtn5"), 208, 120, 33, 33, ":/pictures/exp.png", Plain, "Возвести число e в степень", 32,
+     {"e to the power x", "e в степени x", "Raise the number e to a power"}},
+    {Key("Button28"), 248, 120, 33, 33, "%", Keys, "Выразить в процентах", 33,
+     {"Percent", "Процент", "Express as a percentage"}},
+    {Key("Button29"), 128, 80, 33, 33, "П", {"Monotype Corsiva", -19, true, true}, "Число Пи", 34,
+     {"Pi", "Пи", "The number pi"}},
+    {Key("Button30"), 208, 200, 33, 33, "cos", Trig, "Найти косинус угла", 35,
+     {"Cosine", "Косинус", "Find the cosine of the angle"}},
+    {Key("Button31"), 208, 160, 33, 33, "sin", Trig, "Найти синус угла", 36,
+     {"Sine", "Синус", "Find the sine of the angle"}},
+    {Key("Button32"), 208, 240, 33, 33, "tg", Trig, "Найти тангенс угла", 37,
+     {"Tangent", "Тангенс", "Find the tangent of the angle"}},
+    {Key("Button33"), 208, 280, 33, 33, "ctg", Trig, "Найти котангенс угла", 38,
+     {"Cotangent", "Котангенс", "Find the cotangent of the angle"}},
+    {Key("Button34"), 248, 160, 33, 33, "arcsin", ArcTrig, "Найти арксинус угла", 39,
+     {"Arc sine", "Арксинус", "Find the arc sine of the angle"}},
+    {Key("Button35"), 248, 200, 33, 33, "arccos", ArcTrig, "Найти арккосинус угла", 40,
+     {"Arc cosine", "Арккосинус", "Find the arc cosine of the angle"}},
+    {Key("Button36"), 248, 240, 33, 33, "arctg", ArcTrig, "Найти арктангенс угла", 41,
+     {"Arc tangent", "Арктангенс", "Find the arc tangent of the angle"}},
+    {Key("Button37"), 248, 280, 33, 33, "arcctg", ArcTrig, "Найти арккотангенс угла", 42,
+     {"Arc cotangent", "Арккотангенс", "Find the arc cotangent of the angle"}},
+    {Key("RadioButton1"), 16, 56, 49, 17, "Deg", Plain, "Режим градусов", 43,
+     {"Degrees", "Градусы", "Degrees mode"}, {}, true, true},
+    {Key("RadioButton2"), 56, 56, 49, 17, "Rad", Plain, "Режим радиан", 44,
+     {"Radians", "Радианы", "Radians mode"}},
+    {Key("RadioButton3"), 96, 56, 49, 17, "Grad", Plain, "Режим град", 45,
+     {"Grads", "Грады", "Grads mode"}},
 }};
 // clang-format on
+
+namespace {
+
+// Each key of the engine in exactly one row, every name once, every tab order once, and every
+// typed character on one key only, so the order of the rows never decides what a key does.
+consteval bool EachKeyHasOneRow() {
+    for (std::size_t key = 0; key < KeyBindings.size(); ++key) {
+        int rows = 0;
+        for (const TControlRow& row : ControlTable) {
+            rows += row.Id.Key == key ? 1 : 0;
+        }
+        if (rows != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+consteval bool NamesAndTabOrdersDiffer() {
+    for (std::size_t i = 0; i < ControlTable.size(); ++i) {
+        for (std::size_t j = i + 1; j < ControlTable.size(); ++j) {
+            const TControlRow& a = ControlTable[i];
+            const TControlRow& b = ControlTable[j];
+            if (a.Id.Name == b.Id.Name || (a.TabOrder != NoTabStop && a.TabOrder == b.TabOrder)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+consteval bool CharactersClickOneKey() {
+    for (std::size_t i = 0; i < ControlTable.size(); ++i) {
+        const TControlRow& row = ControlTable[i];
+        if (!row.Characters.empty() && row.Id.Key == NoKey) {
+            return false;
+        }
+        for (const char32_t character : row.Characters) {
+            for (std::size_t j = i + 1; j < ControlTable.size(); ++j) {
+                if (ControlTable[j].Characters.find(character) != std::u32string_view::npos) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The row of a control by its name; a name the table lacks does not compile.
+consteval std::size_t RowOf(std::string_view name, TControlKind kind) {
+    for (std::size_t i = 0; i < ControlTable.size(); ++i) {
+        if (ControlTable[i].Id.Name == name && ControlTable[i].Id.Kind == kind) {
+            return i;
+        }
+    }
+    throw "no control of that name and kind in the control table";
+}
+
+} // namespace
+
+constexpr std::size_t DisplayRow = RowOf("Edit1", Display);
+constexpr std::size_t LitLampRow = RowOf("Image1", Picture);
+constexpr std::size_t UnlitLampRow = RowOf("Image2", Picture);
+
+static_assert(EachKeyHasOneRow(), "every key of the engine's key table needs exactly one row");
+static_assert(NamesAndTabOrdersDiffer(), "two rows share a name or a tab order");
+static_assert(CharactersClickOneKey(), "a typed character clicks more than one key, or no key");
+
+void LoadPictureResources() {
+    static const bool registered = (RegisterPictures(), true);
+    (void)registered;
+}
 
 } // namespace quorvel

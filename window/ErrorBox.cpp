@@ -1,4 +1,3 @@
-#include "Faults.h"
 #include "Unit3.h"
 
 #include <QCoreApplication>
@@ -6,15 +5,14 @@
 
 namespace quorvel {
 
-void TForm1::ReportFailure(const std::string& message) {
+void TForm1::ReportFailure(const QString& boxText) {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
     const QPointer<QWidget> focused = focusWidget();
     const bool wasActive = isActiveWindow();
     // Titled with the application's title, not the window's caption.
-    ShowErrorBox(QCoreApplication::applicationName(), QString::fromStdString(BoxText(message)),
-                 QMessageBox::Critical);
+    ShowErrorBox(QCoreApplication::applicationName(), boxText, QMessageBox::Critical);
     // Afterwards the window is active again with the focus where it was, whatever the platform
     // does when the box goes.
     if (wasActive) {

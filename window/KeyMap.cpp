@@ -11,36 +11,6 @@ namespace quorvel {
 
 namespace {
 
-struct TKeyMapRow {
-    char32_t Character;
-    void (TCalcEngine::*Click)();
-};
-
-// Tested in this order; a character matches one row at most.
-constexpr TKeyMapRow KeyMap[] = {
-    {U'1', &TCalcEngine::Button1Click},
-    {U'2', &TCalcEngine::Button2Click},
-    {U'3', &TCalcEngine::Button3Click},
-    {U'4', &TCalcEngine::Button4Click},
-    {U'5', &TCalcEngine::Button5Click},
-    {U'6', &TCalcEngine::Button6Click},
-    {U'7', &TCalcEngine::Button7Click},
-    {U'8', &TCalcEngine::Button8Click},
-    {U'9', &TCalcEngine::Button9Click},
-    {U'0', &TCalcEngine::Button10Click},
-    {U'.', &TCalcEngine::Button12Click},
-    {U',', &TCalcEngine::Button12Click},
-    {U'-', &TCalcEngine::Button18Click},
-    {U'+', &TCalcEngine::Button13Click},
-    {U'/', &TCalcEngine::Button19Click},
-    {U'*', &TCalcEngine::Button20Click},
-    {U'\b', &TCalcEngine::BitBtn2Click},
-    // "CE" is the small Cyrillic ve, the D key of the Russian layout; the capital does nothing.
-    {U'\u0432', &TCalcEngine::Button16Click},
-    {U'\x1b', &TCalcEngine::Button17Click},
-    {U'\r', &TCalcEngine::Button14Click},
-};
-
 bool IsArrow(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
@@ -72,10 +42,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return IsArrow(key.key()) && qobject_cast<QAbstractButton*>(focused) != nullptr;
 }
 
+// The key map is the keyboard characters of the control table's rows; a character clicks one key
+// at most, so the order in which the rows are tried makes no difference.
 bool TForm1::FormKeyPress(char32_t key) {
-    for (const TKeyMapRow& row : KeyMap) {
-        if (row.Character == key) {
-            return Run(row.Click);
+    for (const TControlRow& row : ControlTable) {
+        if (row.Characters.find(key) != std::u32string_view::npos) {
+            return Press(KeyBindings[row.Id.Key]);
         }
     }
     return true;

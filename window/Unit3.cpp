@@ -1,10 +1,5 @@
 #include "Unit3.h"
 
-#include "Controls.h"
-#include "Extended.h"
-#include "Faults.h"
-#include "KeyTable.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -25,6 +20,9 @@
 namespace quorvel {
 
 namespace {
+
+constexpr std::size_t EqualsKey = KeyIndexOfControl("Button14");
+static_assert(EqualsKey != NoKey);
 
 // Linux desktops keep no background colour that a program could read, so the window takes the
 // classic steel-blue desktop; black text and the silver notice both read well on it.
@@ -116,30 +114,43 @@ TForm1::TForm1(char separator, QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    for (const TControlRow& row : ControlTable) {
+    for (std::size_t i = 0; i < ControlTable.size(); ++i) {
+        const TControlRow& row = ControlTable[i];
         QWidget* control = MakeControl(row);
-        control->setObjectName(QString::fromLatin1(row.Name));
+        control->setObjectName(
+            QString::fromLatin1(row.Id.Name.data(), qsizetype(row.Id.Name.size())));
         if (row.Font.Face != nullptr) {
             control->setFont(MakeFont(row.Font));
         }
         if (row.Hint != nullptr) {
             control->setToolTip(QString::fromUtf8(row.Hint));
         }
+        // What a screen reader says: the control's name, and its hint as the description.
+        if (row.Spoken.English != nullptr) {
+            control->setAccessibleName(QString::fromUtf8(row.Spoken.English));
+        }
+        control->setAccessibleDescription(control->toolTip());
         control->setGeometry(row.Left, row.Top, row.Width, row.Height);
-        if (row.Type == TControlType::Notice) {
+        if (row.Id.Kind == TControlKind::Notice) {
             control->adjustSize(); // the notice line sizes itself to its text
         }
         if (!row.Visible) {
             control->hide();
         }
+        Controls[i] = control;
+        if (row.Id.Key != NoKey) {
+            auto* key = static_cast<QAbstractButton*>(control);
+            const TKeyBinding& binding = KeyBindings[row.Id.Key];
+            connect(key, &QAbstractButton::clicked, this, [this, &binding] { Press(binding); });
+            if (row.Id.Key == EqualsKey) {
+                Button14 = key;
+            }
+        }
     }
-    Edit1 = findChild<QPlainTextEdit*>(QStringLiteral("Edit1"));
-    Image1 = findChild<QLabel*>(QStringLiteral("Image1"));
-    Image2 = findChild<QLabel*>(QStringLiteral("Image2"));
-    Button14 = findChild<QAbstractButton*>(QStringLiteral("Button14"));
+    Edit1 = static_cast<QPlainTextEdit*>(Controls[DisplayRow]);
+    Image1 = static_cast<QLabel*>(Controls[LitLampRow]);
+    Image2 = static_cast<QLabel*>(Controls[UnlitLampRow]);
     SetTabOrder();
-    ConnectKeys();
-    SetAccessibleNames();
     // On the application, not on each control: the preview sees a key before any widget of this
     // window does, whichever widget has the focus.
     QCoreApplication::instance()->installEventFilter(this);
@@ -154,14 +165,14 @@ TForm1::TForm1(char separator, QWidget* parent)
 
 QWidget* TForm1::MakeControl(const TControlRow& row) {
     const QString caption = QString::fromUtf8(row.Caption);
-    switch (row.Type) {
-    case TControlType::Picture: {
+    switch (row.Id.Kind) {
+    case TControlKind::Picture: {
         auto* picture = new QLabel(this);
         picture->setPixmap(SeeThrough(caption));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, at the top-left corner
         return picture;
     }
-    case TControlType::Notice: {
+    case TControlKind::Notice: {
         auto* notice = new QLabel(caption, this);
         notice->setAutoFillBackground(true);
         QPalette colours = notice->palette();
@@ -169,18 +180,18 @@ QWidget* TForm1::MakeControl(const TControlRow& row) {
         notice->setPalette(colours);
         return notice;
     }
-    case TControlType::PushButton:
+    case TControlKind::PushButton:
         return new QPushButton(caption, this);
-    case TControlType::BitmapButton: {
+    case TControlKind::BitmapButton: {
         auto* button = new QPushButton(this);
         const QPixmap picture = SeeThrough(caption);
         button->setIcon(picture);
         button->setIconSize(picture.size());
         return button;
     }
-    case TControlType::Display:
+    case TControlKind::Display:
         return MakeDisplay(this);
-    case TControlType::RadioButton: {
+    case TControlKind::RadioButton: {
         auto* radio = new QRadioButton(caption, this);
         // Opaque on the window's colour: overlapping switches hide each other's edge.
         radio->setBackgroundRole(QPalette::Window);
@@ -199,9 +210,9 @@ QWidget* TForm1::MakeControl(const TControlRow& row) {
 
 void TForm1::SetTabOrder() {
     std::vector<std::pair<int, QWidget*>> stops;
-    for (const TControlRow& row : ControlTable) {
-        if (row.TabOrder != NoTabStop) {
-            stops.emplace_back(row.TabOrder, findChild<QWidget*>(QString::fromLatin1(row.Name)));
+    for (std::size_t i = 0; i < ControlTable.size(); ++i) {
+        if (ControlTable[i].TabOrder != NoTabStop) {
+            stops.emplace_back(ControlTable[i].TabOrder, Controls[i]);
         }
     }
     std::sort(stops.begin(), stops.end(),
@@ -211,48 +222,23 @@ void TForm1::SetTabOrder() {
     }
 }
 
-void TForm1::ConnectKeys() {
-    for (const TKeyBinding& key : KeyBindings) {
-        auto* control = findChild<QAbstractButton*>(
-            QString::fromLatin1(key.Control.data(), static_cast<qsizetype>(key.Control.size())));
-        if (key.Kind == TControlKind::RadioButton) {
-            // A switch runs its handler as it becomes selected: clicking the selected one runs
-            // nothing.
-            connect(control, &QAbstractButton::toggled, this, [this, &key](bool checked) {
-                if (checked) {
-                    Run(key.Click);
-                }
-            });
-        } else {
-            connect(control, &QAbstractButton::clicked, this, [this, &key] { Run(key.Click); });
-        }
-    }
-}
-
 bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // The error box and other programs take the activation away and give it back; only the
     // first activation starts the calculator.
     if (event->type() == QEvent::WindowActivate && !Activated) {
         Activated = true;
-        Run(&TCalcEngine::FormActivate);
+        Engine.FormActivate();
     }
     return handled;
 }
 
-bool TForm1::Run(void (TCalcEngine::*click)()) {
-    std::string failure;
-    try {
-        (Engine.*click)();
-        return true;
-    } catch (const EMathError& fault) {
-        MakeFloatingPointSettings(); // the settings hold again after every fault
-        failure = fault.what();
-    } catch (const std::exception& error) {
-        failure = error.what();
+bool TForm1::Press(const TKeyBinding& key) {
+    const std::optional<std::string> failure = Engine.Press(key);
+    if (failure.has_value()) {
+        ReportFailure(QString::fromStdString(*failure));
     }
-    ReportFailure(failure);
-    return false;
+    return !failure.has_value();
 }
 
 std::string TForm1::DisplayText() const {

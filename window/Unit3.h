@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "Engine.h"
 #include "WindowOps.h"
 
@@ -8,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <string>
 
 class QAbstractButton;
@@ -17,8 +19,6 @@ class QPlainTextEdit;
 
 namespace quorvel {
 
-struct TControlRow;
-
 // What the whole application shares: its title (the error box's title too), version, icon, and
 // the free faces that stand in for the layout's fonts. Call once, after the QApplication exists.
 void PrepareApplication();
@@ -27,18 +27,23 @@ void PrepareApplication();
 // top-left corner clamped to 0, 0 when the desktop is the smaller one.
 QPoint CentredOnDesktop(QSize desktop, QSize window);
 
-// The calculator's one window: the controls of the stored layout over the engine. It holds no
-// logic of its own; a click runs the key's handler, and the engine calls back through IWindowOps.
+// The calculator's one window: the controls of the stored layout (window/Controls.cpp) over the
+// engine. It holds no logic of its own: a click presses the key in the engine, the engine calls
+// back through IWindowOps, and a failure the engine reports is shown in the error box.
+//   Unit3.cpp      building the window from the control table, activation, pressing keys and
+//                  the five window operations
+//   KeyMap.cpp     the keyboard: dialog keys, FormKeyPress and the key preview
+//   ErrorBox.cpp   the error box
 class TForm1 : public QWidget, public IWindowOps {
 public:
     explicit TForm1(char separator, QWidget* parent = nullptr);
 
     TCalcEngine& Calculator() { return Engine; }
 
-    // Runs one handler of the engine: the program's only catch. A failure ends in the error box;
-    // what the handler changed before it stays changed. The keyboard clicks keys through it too.
-    // Returns whether the handler ran to its end.
-    bool Run(void (TCalcEngine::*click)());
+    // Presses a key in the engine and shows the error box when it failed; what the key changed
+    // before its failure stays changed. The mouse and the keyboard click keys through it. Returns
+    // whether the key ran to its end.
+    bool Press(const TKeyBinding& key);
 
     std::string DisplayText() const override;
     void SetDisplayText(const std::string& text) override;
@@ -57,9 +62,7 @@ protected:
 private:
     QWidget* MakeControl(const TControlRow& row);
     void SetTabOrder();
-    void ConnectKeys();
-    void SetAccessibleNames();
-    void ReportFailure(const std::string& message);
+    void ReportFailure(const QString& boxText);
 
     // Clicks the key that a typed character stands for. Returns false when that key failed: the
     // character then goes no further.
@@ -68,6 +71,7 @@ private:
     QWidget* NextControl(QWidget* from, bool forward);
 
     TCalcEngine Engine;
+    std::array<QWidget*, ControlCount> Controls{}; // by row of the control table
     QPlainTextEdit* Edit1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;

@@ -5,6 +5,7 @@
 #include "MemoryWindow.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -36,6 +37,24 @@ struct TCalculator {
     const std::string& Display() const { return Window.Display; }
     const TEngineState& State() const { return Engine.State(); }
 };
+
+// Presses one key and checks that it changed nothing: not a state variable, not the display and
+// not the lamp. Returns the failure's message, or nothing when the key ran to its end.
+inline std::optional<std::string> PressChangingNothing(TCalculator& calculator,
+                                                       const std::string& key) {
+    const TEngineState state = calculator.State();
+    const TMemoryWindow window = calculator.Window;
+    std::optional<std::string> failure;
+    try {
+        calculator.Press(key);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    EXPECT_EQ(calculator.State(), state) << key;
+    EXPECT_EQ(calculator.Display(), window.Display) << key;
+    EXPECT_EQ(calculator.Window.LampLit(), window.LampLit()) << key;
+    return failure;
+}
 
 // The display after the keys, or the failure's message when one of them fails.
 inline std::string Outcome(const std::string& keys, char separator = ',') {

@@ -90,16 +90,9 @@ TEST(Chain, AnUnreadableDisplayChangesNothing) {
     TCalculator calculator;
     calculator.Press("7 + 5 +/- <-");
     ASSERT_EQ(calculator.Display(), "-");
-    const TEngineState before = calculator.State();
     for (const char* key : {"+", "-", "x", ":", "=", "root", "pow"}) {
-        try {
-            calculator.Press(key);
-            ADD_FAILURE() << key << " did not fail";
-        } catch (const EConvertError& error) {
-            EXPECT_STREQ(error.what(), "'-' is not a valid floating point value");
-        }
-        EXPECT_EQ(calculator.State(), before) << key;
-        EXPECT_EQ(calculator.Display(), "-");
+        EXPECT_EQ(PressChangingNothing(calculator, key), "'-' is not a valid floating point value")
+            << key;
     }
 }
 

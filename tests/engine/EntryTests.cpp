@@ -97,9 +97,7 @@ TEST(ChangeSign, NegatesTheShownNumber) {
     calculator.Press("AC +/-");
     EXPECT_EQ(calculator.State().LastKey, "ac");
     calculator.Press("5 +/- <-");
-    const TEngineState before = calculator.State();
-    EXPECT_THROW(calculator.Press("+/-"), EConvertError);
-    EXPECT_EQ(calculator.State(), before);
+    EXPECT_EQ(PressChangingNothing(calculator, "+/-"), "'-' is not a valid floating point value");
 }
 
 TEST(Pi, ShowsThirtyOneDecimalsAndParsesToExtended) {

@@ -48,9 +48,8 @@ TEST(Functions, ReportTheirFaults) {
 TEST(Functions, ZeroStopsSquareRootAndFactorialOnly) {
     TCalculator calculator;
     calculator.Press("5 + CE");
-    const TEngineState before = calculator.State();
-    calculator.Press("sqrt h!");
-    EXPECT_EQ(calculator.State(), before);
+    EXPECT_EQ(PressChangingNothing(calculator, "sqrt"), std::nullopt);
+    EXPECT_EQ(PressChangingNothing(calculator, "h!"), std::nullopt);
     calculator.Press("%");
     EXPECT_EQ(calculator.State().LastKey, "%");
     calculator.Press("exp");
@@ -66,11 +65,7 @@ TEST(Functions, FailuresLeaveDisplayAndKeyCode) {
     for (const auto& [keys, key] : cases) {
         TCalculator calculator;
         calculator.Press(keys);
-        const TEngineState before = calculator.State();
-        const std::string shown = calculator.Display();
-        EXPECT_ANY_THROW(calculator.Press(key)) << keys << " " << key;
-        EXPECT_EQ(calculator.State(), before) << keys << " " << key;
-        EXPECT_EQ(calculator.Display(), shown) << keys << " " << key;
+        EXPECT_NE(PressChangingNothing(calculator, key), std::nullopt) << keys << " " << key;
     }
 }
 
@@ -95,11 +90,7 @@ TEST(Factorial, DoesNothingForOneFractionsAndNegatives) {
     for (const char* keys : {"1", "2 . 5", "3 +/-", "0 . 5"}) {
         TCalculator calculator;
         calculator.Press(keys);
-        const TEngineState before = calculator.State();
-        const std::string shown = calculator.Display();
-        calculator.Press("h!");
-        EXPECT_EQ(calculator.State(), before) << keys;
-        EXPECT_EQ(calculator.Display(), shown) << keys;
+        EXPECT_EQ(PressChangingNothing(calculator, "h!"), std::nullopt) << keys;
     }
     TCalculator calculator;
     calculator.Press("1 7 1");

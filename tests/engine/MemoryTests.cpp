@@ -52,9 +52,8 @@ TEST(Memory, LampFollowsTheValue) {
 TEST(Memory, ZeroDisplayStopsAddAndSubtractButNotRecall) {
     TCalculator calculator;
     calculator.Press("7 M+ CE");
-    const TEngineState before = calculator.State();
-    calculator.Press("M+ M-");
-    EXPECT_EQ(calculator.State(), before);
+    EXPECT_EQ(PressChangingNothing(calculator, "M+"), std::nullopt);
+    EXPECT_EQ(PressChangingNothing(calculator, "M-"), std::nullopt);
     calculator.Press("MR");
     EXPECT_EQ(calculator.Display(), "7");
     calculator.Press("AC MR");
@@ -68,12 +67,9 @@ TEST(Memory, FailuresChangeNothing) {
     calculator.Press("1 0 pow 3 0 8 = x 1 . 5 =");
     ASSERT_EQ(calculator.Display(), "1,5E308");
     calculator.Press("M+ +/- +/-");
-    const TEngineState before = calculator.State();
-    EXPECT_THROW(calculator.Press("M+"), EOverflow);
-    EXPECT_EQ(calculator.State(), before);
+    EXPECT_EQ(PressChangingNothing(calculator, "M+"), "Floating point overflow");
     EXPECT_EQ(calculator.State().LastKey, "+/-");
     EXPECT_TRUE(calculator.Window.LampLit());
-    EXPECT_EQ(calculator.Display(), "1,5E308");
 
     calculator.Press("AC 1 0 0 0 exp"); // beyond the double range
     const TEngineState beyond = calculator.State();

@@ -1,6 +1,7 @@
 #include "Extended.h"
 #include "Faults.h"
 #include "NumberText.h"
+#include "ScopedEnvironment.h"
 
 #include <cfloat>
 #include <clocale>
@@ -12,6 +13,9 @@
 
 namespace quorvel {
 namespace {
+
+using test::TScopedEnvironment;
+using test::TScopedLocale;
 
 struct TFormatCase {
     Extended Value;
@@ -226,25 +230,28 @@ TEST(BoxText, AddsAFullStopAfterCharactersAboveThePoint) {
     }
 }
 
+// The build makes a locale whose decimal point is "," (tests/CMakeLists.txt); the tests read it
+// from there, not from the system's locales.
+constexpr const char* TestLocales = QUORVEL_TEST_LOCALES;
+
 // Qt adopts the user's LC_NUMERIC; the calculator's texts must not follow the C locale.
 TEST(NumberText, IgnoresTheProcessLocale) {
-    ASSERT_NE(std::setlocale(LC_ALL, "ru_RU.UTF-8"), nullptr)
-        << "the build makes this locale; is the 'locales' package installed?";
+    const TScopedEnvironment locales("LOCPATH", TestLocales);
+    const TScopedLocale russian("ru_RU.UTF-8");
+    ASSERT_TRUE(russian.Applied) << "no ru_RU.UTF-8 locale in " << TestLocales;
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(Format(2.0 / 3, '.'), "0.666666666666667");
     EXPECT_EQ(Format(1e-310, '.'), "9.99999999999997E-311");
     EXPECT_EQ(Parse("1.5", '.'), 1.5L);
     EXPECT_EQ(Parse(" 2.5E-3 ", '.'), 0.0025L);
     EXPECT_THROW(Parse("1,5", '.'), EConvertError);
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(DecimalSeparator, ComesFromTheUserLocaleOrIsAPoint) {
+    const TScopedEnvironment locales("LOCPATH", TestLocales);
     const auto separatorUnder = [](const char* locale) {
-        setenv("LC_ALL", locale, 1);
-        const char separator = ReadDecimalSeparator();
-        unsetenv("LC_ALL");
-        return separator;
+        const TScopedEnvironment chosen("LC_ALL", locale);
+        return ReadDecimalSeparator();
     };
     EXPECT_EQ(separatorUnder("ru_RU.UTF-8"), ',');
     EXPECT_EQ(separatorUnder("C"), '.');

@@ -95,11 +95,8 @@ TEST(Trigonometry, FailuresLeaveTheStateAsItWas) {
     for (const auto& [keys, key] : cases) {
         TCalculator calculator;
         calculator.Press(keys);
-        const TEngineState before = calculator.State();
-        const std::string shown = calculator.Display();
-        EXPECT_THROW(calculator.Press(key), EMathError) << key;
-        EXPECT_EQ(calculator.State(), before) << key;
-        EXPECT_EQ(calculator.Display(), shown) << key;
+        const std::optional<std::string> failure = PressChangingNothing(calculator, key);
+        EXPECT_TRUE(failure == EInvalidOp().what() || failure == EZeroDivide().what()) << key;
     }
 }
 

@@ -82,5 +82,5 @@ private slots:
 
 } // namespace quorvel::test
 
-QTEST_MAIN(quorvel::test::TAccessibilityTests)
+QUORVEL_WINDOW_TEST_MAIN(quorvel::test::TAccessibilityTests)
 #include "AccessibilityTests.moc"

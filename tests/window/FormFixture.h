@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeyTable.h"
+#include "NextBox.h"
 #include "Unit3.h"
 
 #include <QAbstractButton>
@@ -71,3 +72,17 @@ inline QString FocusName() {
 }
 
 } // namespace quorvel::test
+
+// QTEST_MAIN for the window tests, on the offscreen platform unless QT_QPA_PLATFORM names another,
+// so that a test binary run by hand needs no display.
+#define QUORVEL_WINDOW_TEST_MAIN(TestObject)                                                       \
+    int main(int argc, char** argv) {                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                                      \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        }                                                                                          \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

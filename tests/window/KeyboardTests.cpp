@@ -59,7 +59,7 @@ struct TReference {
         for (const QString& token : tokens.split(u' ', Qt::SkipEmptyParts)) {
             const TKeyBinding* key = FindKeyByToken(token.toStdString());
             QTEST_ASSERT(key != nullptr);
-            (Engine.*key->Click)();
+            Engine.Press(*key);
         }
     }
     TMemoryWindow Window;
@@ -491,20 +491,12 @@ private slots:
         TForm1 form(',');
         QVERIFY(Start(form));
         QString text;
-        QTimer look;
-        look.setInterval(10);
-        connect(&look, &QTimer::timeout, &look, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || QApplication::focusWidget() == nullptr ||
-                QApplication::focusWidget()->window() != box) {
-                return;
-            }
-            look.stop();
-            text = box->text();
+        const TNextBox next([&](QMessageBox& box) {
+            text = box.text();
             Press(Qt::Key_Return);
         });
-        look.start();
         Type("5/0\r");
+        QVERIFY(next.Handled());
 
         QCOMPARE(text, "Floating point division by zero.");
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -518,5 +510,5 @@ private slots:
 
 } // namespace quorvel::test
 
-QTEST_MAIN(quorvel::test::TKeyboardTests)
+QUORVEL_WINDOW_TEST_MAIN(quorvel::test::TKeyboardTests)
 #include "KeyboardTests.moc"

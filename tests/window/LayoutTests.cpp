@@ -342,5 +342,5 @@ private slots:
 
 } // namespace quorvel::test
 
-QTEST_MAIN(quorvel::test::TLayoutTests)
+QUORVEL_WINDOW_TEST_MAIN(quorvel::test::TLayoutTests)
 #include "LayoutTests.moc"

@@ -130,22 +130,15 @@ private slots:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QList<QAbstractButton*> buttons;
         // The box is modal: look at it from inside its own loop, then press OK as a person would.
-        QTimer look;
-        look.setInterval(10);
-        connect(&look, &QTimer::timeout, &look, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return;
-            }
-            look.stop();
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->buttons();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        const TNextBox next([&](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+            icon = box.icon();
+            buttons = box.buttons();
+            TNextBox::ClickOk(box);
         });
-        look.start();
         Click(form, "5 : 0 =");
+        QVERIFY(next.Handled());
 
         QCOMPARE(title, "Quorvel Calculator");
         QCOMPARE(text, "Floating point division by zero.");
@@ -192,10 +185,14 @@ private slots:
         QCOMPARE(AngleUnit(form), "radians");
         QCOMPARE(FocusName(), "RadioButton2");
 
-        // Set the unit behind the switch's back: a second click on "Rad" must not run its handler.
-        form.Calculator().RadioButton1Click();
+        // Clicking the selected switch keeps it selected and the unit as it is.
         Click(form, "Rad");
         QVERIFY(rad->isChecked());
+        QVERIFY(!deg->isChecked());
+        QCOMPARE(AngleUnit(form), "radians");
+        Click(form, "Deg");
+        QVERIFY(deg->isChecked());
+        QVERIFY(!rad->isChecked());
         QCOMPARE(AngleUnit(form), "degrees");
     }
 
@@ -217,12 +214,7 @@ private slots:
         engine.FormActivate();
         engine.Button2Click();
         engine.Button5Click();
-        QString failure;
-        try {
-            (engine.*key.Click)();
-        } catch (const std::exception& error) {
-            failure = QString::fromStdString(BoxText(error.what()));
-        }
+        const QString failure = QString::fromStdString(engine.Press(key).value_or(""));
 
         TRecordingForm form(',');
         QVERIFY(Start(form));
@@ -248,5 +240,5 @@ private slots:
 
 } // namespace quorvel::test
 
-QTEST_MAIN(quorvel::test::TWindowTests)
+QUORVEL_WINDOW_TEST_MAIN(quorvel::test::TWindowTests)
 #include "WindowTests.moc"

@@ -4,6 +4,7 @@
 // It compares no display text: memcheck computes the 80-bit format at double precision.
 #include "Extended.h"
 #include "KeyTable.h"
+#include "NextBox.h"
 #include "NumberText.h"
 #include "Unit3.h"
 
@@ -14,6 +15,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -94,18 +96,7 @@ int main(int argc, char* argv[]) {
     watchdog.start(WatchdogMs);
 
     // The box is modal: it is closed from inside its own loop, with the mouse on its OK button.
-    bool boxShown = false;
-    QTimer closer;
-    closer.setInterval(20);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        closer.stop();
-        boxShown = true;
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
+    std::optional<quorvel::test::TNextBox> box;
 
     bool worked = false;
     QTimer::singleShot(0, &form, [&] {
@@ -118,7 +109,8 @@ int main(int argc, char* argv[]) {
         worked = Click(form, "1 2 + 3 4 . 5 = M+ sqrt Rad sin pi x 2 = MR M- MC CE AC") &&
                  Type("7*6\r8\b9-1\r");
         if (worked) {
-            closer.start();
+            box.emplace(quorvel::test::TNextBox::ClickOk, std::chrono::milliseconds(WatchdogMs),
+                        [](const QString& why) { GiveUp(qPrintable(why)); });
             worked = Click(form, "5 : 0 =") && Click(form, "Deg 4 =");
         }
         // Closed as by the close box: with the last window gone the loop ends.
@@ -129,7 +121,7 @@ int main(int argc, char* argv[]) {
     if (!worked) {
         return 1;
     }
-    if (!boxShown) {
+    if (!box.has_value() || !box->Handled()) {
         std::fprintf(stderr, "leak-check-run: the failing key showed no box\n");
         return 1;
     }

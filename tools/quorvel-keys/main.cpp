@@ -2,7 +2,6 @@
 // text, "M" or "-" for the memory lamp, and on failure the text the error box would show.
 #include "Engine.h"
 #include "Extended.h"
-#include "Faults.h"
 #include "KeyTable.h"
 #include "MemoryWindow.h"
 #include "NumberText.h"
@@ -23,10 +22,16 @@ namespace {
 constexpr int BadUsage = 2;
 constexpr int OutputFailed = 1;
 
-const char* const Usage = "usage: quorvel-keys [--separator C] [KEY ...]\n"
-                          "Runs the keys given, or read from standard input, on the calculator "
-                          "and prints, per key, the display, the memory lamp (M or -) and any "
-                          "error.\n";
+const char* const Usage =
+    "usage: quorvel-keys [--separator C] [KEY ...]\n"
+    "Runs the keys given, or read from standard input, on the calculator and prints, per key,\n"
+    "the display, the memory lamp (M or -) and any error.\n"
+    "\n"
+    "  --separator C   the decimal separator (default: the locale's, LC_NUMERIC)\n"
+    "  -h, --help      show this help and exit\n"
+    "  --version       show the version and exit\n"
+    "\n"
+    "The keys and the output are described in quorvel-keys(1).\n";
 
 // Bytes of a token that a message shows; no key is that long.
 constexpr std::size_t Shown = 64;
@@ -69,25 +74,12 @@ public:
         if (key == nullptr) {
             Fail(BadUsage, "unknown key " + Quoted(token));
         }
-        std::string failure;
-        if (key->Kind != TControlKind::RadioButton || key != SelectedRadio) {
-            if (key->Kind == TControlKind::RadioButton) {
-                SelectedRadio = key; // clicking the selected switch runs nothing
-            }
-            try {
-                (Engine.*key->Click)();
-            } catch (const EMathError& fault) {
-                MakeFloatingPointSettings();
-                failure = BoxText(fault.what());
-            } catch (const EConvertError& error) {
-                failure = BoxText(error.what());
-            }
-        }
+        const std::optional<std::string> failure = Engine.Press(*key);
         std::string line = Window.Display;
         line += Window.LampLit() ? "\tM" : "\t-";
-        if (!failure.empty()) {
+        if (failure.has_value()) {
             line += '\t';
-            line += failure;
+            line += *failure;
         }
         line += '\n';
         if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() ||
@@ -100,7 +92,6 @@ public:
 private:
     TMemoryWindow Window;
     TCalcEngine Engine;
-    const TKeyBinding* SelectedRadio = FindKeyByToken("Deg");
 };
 
 // Keys on standard input are separated by blanks or line ends; they run as they arrive.
@@ -144,10 +135,18 @@ int main(int argc, char** argv) {
 
     char separator = 0;
     int first = 1;
-    while (first < argc && std::string_view(argv[first]).starts_with("--")) {
+    // Options come before the first key; "-" and "+/-" are keys, so only "-h" is taken with one
+    // dash.
+    while (first < argc && (std::string_view(argv[first]).starts_with("--") ||
+                            std::string_view(argv[first]) == "-h")) {
         const std::string_view option = argv[first];
-        if (option == "--help") {
+        if (option == "--help" || option == "-h") {
             std::fputs(Usage, stdout);
+            FlushOutput();
+            return 0;
+        }
+        if (option == "--version") {
+            std::fputs("quorvel-keys (Quorvel Calculator) " QUORVEL_VERSION "\n", stdout);
             FlushOutput();
             return 0;
         }

@@ -1,0 +1,35 @@
+#include "Engine.h"
+#include "Extended.h"
+#include "Faults.h"
+#include "KeyTable.h"
+
+#include <exception>
+
+namespace quorvel {
+
+namespace {
+
+// Runs one action on the engine and turns its failure into the error box's text.
+template <typename TAction> std::optional<std::string> Guarded(TAction&& action) {
+    // The checked steps see a fault only as a NaN or an infinity, which the processor gives only
+    // while its exceptions are masked; a library loaded into the process may have changed that,
+    // or a fault left its flags set, so the settings are made afresh before every key.
+    MakeFloatingPointSettings();
+    try {
+        action();
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return BoxText(failure.what());
+    }
+}
+
+} // namespace
+
+std::optional<std::string> TCalcEngine::Press(const TKeyBinding& key) {
+    if (key.Kind == TControlKind::RadioButton && AngleUnit == key.Selects) {
+        return std::nullopt; // clicking the selected switch runs nothing
+    }
+    return Guarded([this, &key] { (this->*key.Click)(); });
+}
+
+} // namespace quorvel

@@ -1,0 +1,114 @@
+// Pressing a key through the engine's one catch: what the error box would say, the angle switches,
+// and the floating-point settings every key relies on.
+#include "Calculator.h"
+#include "Faults.h"
+
+#include <cfenv>
+#include <cstdint>
+#include <xmmintrin.h>
+
+namespace quorvel::test {
+namespace {
+
+std::optional<std::string> PressToken(TCalcEngine& engine, std::string_view token) {
+    const TKeyBinding* key = FindKeyByToken(token);
+    EXPECT_NE(key, nullptr) << token;
+    return key == nullptr ? std::nullopt : engine.Press(*key);
+}
+
+TEST(Press, ReturnsTheBoxTextOfAFailureAndNothingOtherwise) {
+    TCalculator calculator;
+    EXPECT_EQ(PressToken(calculator.Engine, "5"), std::nullopt);
+    EXPECT_EQ(PressToken(calculator.Engine, ":"), std::nullopt);
+    EXPECT_EQ(PressToken(calculator.Engine, "0"), std::nullopt);
+    EXPECT_EQ(PressToken(calculator.Engine, "."), std::nullopt);
+    EXPECT_EQ(PressToken(calculator.Engine, "="), "Floating point division by zero.");
+    EXPECT_EQ(calculator.Display(), "0,");
+    calculator.Press("AC 5 +/- <-");
+    EXPECT_EQ(PressToken(calculator.Engine, "sqrt"), "'-' is not a valid floating point value.");
+}
+
+// The switch showing the unit in force is the selected one; the others select their unit.
+TEST(Press, AnAngleSwitchSelectsItsUnitAndTheSelectedOneRunsNothing) {
+    TCalculator calculator;
+    for (const TKeyBinding& key : KeyBindings) {
+        if (key.Kind != TControlKind::RadioButton) {
+            EXPECT_TRUE(key.Selects.empty()) << key.Token;
+            continue;
+        }
+        for (const TKeyBinding& other : KeyBindings) {
+            if (other.Kind == TControlKind::RadioButton && &other != &key) {
+                EXPECT_EQ(calculator.Engine.Press(other), std::nullopt);
+                EXPECT_EQ(calculator.State().AngleUnit, other.Selects);
+            }
+        }
+        EXPECT_EQ(calculator.Engine.Press(key), std::nullopt);
+        EXPECT_EQ(calculator.State().AngleUnit, key.Selects) << key.Token;
+        const TEngineState selected = calculator.State();
+        EXPECT_EQ(calculator.Engine.Press(key), std::nullopt);
+        EXPECT_EQ(calculator.State(), selected) << key.Token;
+    }
+}
+
+// Before FormActivate no unit is selected: the trigonometric keys fail instead of showing "0".
+TEST(Press, TrigonometryWithoutAnAngleUnitFails) {
+    TMemoryWindow window;
+    TCalcEngine engine(window, ',');
+    window.Display = "30";
+    for (const char* token : {"sin", "cos", "tg", "ctg", "arcsin", "arccos", "arctg", "arcctg"}) {
+        EXPECT_EQ(PressToken(engine, token), "no angle unit is selected.") << token;
+        EXPECT_EQ(window.Display, "30") << token;
+    }
+}
+
+// Puts back the floating-point environment a test changed, however the test ends.
+class TFloatingPointGuard {
+public:
+    TFloatingPointGuard() { std::fegetenv(&Saved); }
+    ~TFloatingPointGuard() { std::fesetenv(&Saved); }
+    TFloatingPointGuard(const TFloatingPointGuard&) = delete;
+    TFloatingPointGuard& operator=(const TFloatingPointGuard&) = delete;
+
+private:
+    std::fenv_t Saved;
+};
+
+// A library may unmask exceptions or set flush-to-zero and denormals-are-zero in the process.
+// Faults must still come back as box texts, never as SIGFPE, and a subnormal number must stay one.
+TEST(Press, MakesItsOwnFloatingPointSettingsBeforeEveryKey) {
+    const TFloatingPointGuard guard;
+    const auto spoil = [] {
+        feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+        _mm_setcsr(_mm_getcsr() | _MM_FLUSH_ZERO_ON | 0x0040 /* denormals are zero */);
+    };
+    const std::pair<const char*, const char*> failing[] = {
+        {"5 : 0 . =", "Floating point division by zero."},
+        {"2 +/- sqrt", "Invalid floating point operation."},
+        {"1 0 pow 3 0 8 = x 1 0 =", "Floating point overflow."},
+        {"9 0 tg", "Floating point division by zero."},
+    };
+    for (const auto& [keys, box] : failing) {
+        TCalculator calculator;
+        std::optional<std::string> last;
+        std::istringstream tokens(keys);
+        for (std::string token; tokens >> token;) {
+            spoil();
+            last = PressToken(calculator.Engine, token);
+        }
+        EXPECT_EQ(last, box) << keys;
+    }
+
+    // 1E-310 is a subnormal double: kept, M+ lights the lamp and MR shows it again.
+    TCalculator calculator;
+    calculator.Window.Display = "1E-310";
+    spoil();
+    EXPECT_EQ(PressToken(calculator.Engine, "M+"), std::nullopt);
+    EXPECT_TRUE(calculator.Window.LampLit());
+    calculator.Press("CE");
+    spoil();
+    EXPECT_EQ(PressToken(calculator.Engine, "MR"), std::nullopt);
+    EXPECT_EQ(calculator.Display(), "9,99999999999997E-311"); // the double nearest 1E-310
+}
+
+} // namespace
+} // namespace quorvel::test
