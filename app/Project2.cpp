@@ -13,8 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     quorvel::PrepareApplication();
 
-    // Shown and made the active window, as a desktop would, and on an X server without a window
-    // manager too; the first activation runs FormActivate. Closing the window ends the loop.
+    // Showing the window runs FormActivate; it is made the active window too, as a desktop would,
+    // and on an X server without a window manager. Closing the window ends the loop.
     quorvel::TForm1 Form1(separator);
     Form1.show();
     Form1.activateWindow();

@@ -223,14 +223,17 @@ void TForm1::SetTabOrder() {
 }
 
 bool TForm1::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    // The error box and other programs take the activation away and give it back; only the
-    // first activation starts the calculator.
-    if (event->type() == QEvent::WindowActivate && !Activated) {
-        Activated = true;
-        Engine.FormActivate();
+    if (event->type() == QEvent::Show) {
+        // The calculator starts as its window is first shown, before the first frame: a desktop
+        // that does not activate new windows must not leave it blank. Showing it again after
+        // minimizing does not count, nor does any activation.
+        if (!Activated) {
+            Activated = true;
+            Engine.FormActivate();
+        }
+        SetFixedFrameHints(); // Qt has written its own by now; the window is not yet mapped
     }
-    return handled;
+    return QWidget::event(event);
 }
 
 bool TForm1::Press(const TKeyBinding& key) {

@@ -34,6 +34,7 @@ QPoint CentredOnDesktop(QSize desktop, QSize window);
 //                  the five window operations
 //   KeyMap.cpp     the keyboard: dialog keys, FormKeyPress and the key preview
 //   ErrorBox.cpp   the error box
+//   WindowHints.cpp what the window asks of an X11 window manager
 class TForm1 : public QWidget, public IWindowOps {
 public:
     explicit TForm1(char separator, QWidget* parent = nullptr);
@@ -62,6 +63,7 @@ protected:
 private:
     QWidget* MakeControl(const TControlRow& row);
     void SetTabOrder();
+    void SetFixedFrameHints();
     void ReportFailure(const QString& boxText);
 
     // Clicks the key that a typed character stands for. Returns false when that key failed: the
@@ -76,7 +78,7 @@ private:
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QAbstractButton* Button14 = nullptr;
-    bool Activated = false; // FormActivate runs at the first activation only
+    bool Activated = false; // FormActivate has run: it runs once, when the window is first shown
 };
 
 } // namespace quorvel

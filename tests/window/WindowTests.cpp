@@ -36,6 +36,16 @@ private slots:
         QVERIFY(form.Boxes.empty());
     }
 
+    // The calculator starts as the window is shown, before any event is handled: a desktop that
+    // does not activate new windows leaves no blank display.
+    void startsWhenShownBeforeAnyEvent() {
+        TRecordingForm form(',');
+        form.show();
+        QCOMPARE(Shown(form), "0");
+        QCOMPARE(form.focusWidget(), Control(form, "Button14"));
+        QCOMPARE(AngleUnit(form), "degrees");
+    }
+
     void isAFixedWindowWithCaptionAndApplicationIcon() {
         TRecordingForm form(',');
         QVERIFY(Start(form));
@@ -47,7 +57,7 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(QCoreApplication::applicationName(), "Quorvel Calculator");
-        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
 

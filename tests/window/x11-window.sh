@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts the calculator on a virtual X server without a window manager and reads what it tells
+# window managers: fixed size hints, Motif hints for a fixed dialog frame, one 32-pixel icon.
+# Then runs the X11 window tests on the same server.
+# Usage: x11-window.sh PROGRAM X11_TESTS   (run under xvfb-run)
+set -uo pipefail
+program=$1
+x11_tests=$2
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+window=
+for _ in $(seq 100); do
+    window=$(xwininfo -root -tree | awk '/"Quorvel Calculator v1.1"/ {print $1; exit}')
+    [[ -n "$window" ]] && break
+    sleep 0.1
+done
+if [[ -z "$window" ]]; then
+    echo "FAIL: the calculator's window did not appear"
+    exit 1
+fi
+
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q "program specified minimum size: 289 by 351" <<<"$hints" || fail "minimum size: $hints"
+grep -q "program specified maximum size: 289 by 351" <<<"$hints" || fail "maximum size: $hints"
+
+motif=$(xprop -id "$window" _MOTIF_WM_HINTS)
+[[ "$motif" == "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0" ]] ||
+    fail "Motif hints: $motif"
+
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)')
+[[ "$icons" == "Icon (32 x 32)" ]] || fail "window icons: ${icons:-none}"
+
+kill $pid
+wait $pid 2>/dev/null
+trap - EXIT
+
+QT_QPA_PLATFORM=xcb "$x11_tests" || fail "the X11 window tests"
+[[ $failed -eq 0 ]] && echo "size hints, Motif hints and icon as asked; X11 window tests passed"
+exit $failed
