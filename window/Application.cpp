@@ -4,14 +4,32 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace quorvel {
+
+TLanguage UserLanguage() {
+    // LANGUAGE, then LC_ALL, LC_MESSAGES and LANG; LC_NUMERIC only chooses the separator.
+    const QStringList languages = QLocale::system().uiLanguages();
+    const QString first = languages.isEmpty() ? QString() : languages.first();
+    return first == u"ru" || first.startsWith(u"ru-") ? TLanguage::Russian : TLanguage::English;
+}
 
 void PrepareApplication() {
     LoadPictureResources();
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel Calculator"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0.0"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    if (UserLanguage() == TLanguage::Russian) {
+        // Qt in Russian where its translations are installed; without them it stays English.
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QStringLiteral("qtbase_ru"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(translator);
+        }
+    }
     // Ties the window to its desktop entry, so docks and taskbars show the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Calculator"));
 

@@ -114,6 +114,7 @@ TForm1::TForm1(char separator, QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
+    const bool russian = UserLanguage() == TLanguage::Russian;
     for (std::size_t i = 0; i < ControlTable.size(); ++i) {
         const TControlRow& row = ControlTable[i];
         QWidget* control = MakeControl(row);
@@ -125,11 +126,13 @@ TForm1::TForm1(char separator, QWidget* parent)
         if (row.Hint != nullptr) {
             control->setToolTip(QString::fromUtf8(row.Hint));
         }
-        // What a screen reader says: the control's name, and its hint as the description.
-        if (row.Spoken.English != nullptr) {
-            control->setAccessibleName(QString::fromUtf8(row.Spoken.English));
+        // What a screen reader says, in the user's language. Left empty, the description would be
+        // the Russian hint in every language.
+        if (const char* name = russian ? row.Spoken.Russian : row.Spoken.English) {
+            control->setAccessibleName(QString::fromUtf8(name));
         }
-        control->setAccessibleDescription(control->toolTip());
+        const char* description = russian ? row.Hint : row.Spoken.Description;
+        control->setAccessibleDescription(QString::fromUtf8(description));
         control->setGeometry(row.Left, row.Top, row.Width, row.Height);
         if (row.Id.Kind == TControlKind::Notice) {
             control->adjustSize(); // the notice line sizes itself to its text

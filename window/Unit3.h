@@ -19,8 +19,15 @@ class QPlainTextEdit;
 
 namespace quorvel {
 
-// What the whole application shares: its title (the error box's title too), version, icon, and
-// the free faces that stand in for the layout's fonts. Call once, after the QApplication exists.
+// The language of Qt's own texts (the display's context menu) and of what a screen reader says:
+// Russian when the user's first language is, English otherwise. The calculator's own captions,
+// hints and messages are the same in both.
+enum class TLanguage { English, Russian };
+TLanguage UserLanguage();
+
+// What the whole application shares: its title (the error box's title too), version, icon, Qt's
+// translation, and the free faces that stand in for the layout's fonts. Call once, after the
+// QApplication exists.
 void PrepareApplication();
 
 // Where a window of the given outer size goes when first shown: centred on the desktop, with the

@@ -3,7 +3,9 @@
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <memory>
 
 namespace quorvel::test {
 
@@ -11,30 +13,45 @@ namespace {
 
 struct TExpectedName {
     const char* Control;
-    const char* Name;
-    const char* Description; // the control's hint; "" when it has none
+    const char* English;
+    const char* Russian;
+    const char* Description; // in English; in Russian it is the hint; "" for neither
 };
 
 const TExpectedName ExpectedNames[] = {
-    {"Button1", "1", ""},
-    {"Button10", "0", ""},
-    {"Button11", "Double zero", ""},
-    {"Button12", "Decimal separator", "Разделитель целой и дробной части"},
-    {"Button13", "Add", "Сложить"},
-    {"Button14", "Equals", "Вычислить результат"},
-    {"Button19", "Divide", "Разделить"},
-    {"Button20", "Multiply", "Умножить"},
-    {"Button29", "Pi", "Число Пи"},
-    {"BitBtn1", "Square root", "Квадратный корень из числа"},
-    {"BitBtn2", "Backspace", "Удалить последнюю цифру"},
-    {"BitBtn3", "Root of any degree", "Корень из числа любой степени"},
-    {"BitBtn4", "Power", "Возвести число в любую степень"},
-    {"BitBtn5", "e to the power x", "Возвести число e в степень"},
-    {"Button37", "Arc cotangent", "Найти арккотангенс угла"},
-    {"RadioButton2", "Radians", "Режим радиан"},
-    {"Edit1", "Display", ""},
-    {"Image2", "Memory empty", "Индикатор памяти"},
+    {"Button1", "1", "1", ""},
+    {"Button10", "0", "0", ""},
+    {"Button11", "Double zero", "Два нуля", ""},
+    {"Button12", "Decimal separator", "Десятичный разделитель",
+     "Separator of the integer and fractional parts"},
+    {"Button13", "Add", "Сложить", "Add"},
+    {"Button14", "Equals", "Равно", "Calculate the result"},
+    {"Button17", "All clear", "Очистить всё", "Clear the screen and the memory"},
+    {"Button19", "Divide", "Разделить", "Divide"},
+    {"Button20", "Multiply", "Умножить", "Multiply"},
+    {"Button29", "Pi", "Пи", "The number pi"},
+    {"BitBtn1", "Square root", "Квадратный корень", "Square root of the number"},
+    {"BitBtn2", "Backspace", "Стереть последний символ", "Delete the last digit"},
+    {"BitBtn3", "Root of any degree", "Корень любой степени", "Root of any degree of the number"},
+    {"BitBtn4", "Power", "Степень", "Raise the number to any power"},
+    {"BitBtn5", "e to the power x", "e в степени x", "Raise the number e to a power"},
+    {"Button37", "Arc cotangent", "Арккотангенс", "Find the arc cotangent of the angle"},
+    {"RadioButton2", "Radians", "Радианы", "Radians mode"},
+    {"Edit1", "Display", "Дисплей", ""},
+    {"Image1", "Memory in use", "Память занята", ""},
+    {"Image2", "Memory empty", "Память пуста", "Memory indicator"},
 };
+
+// The language the program should speak: Russian when the first of the user's languages is.
+bool RussianExpected() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) {
+            return value.startsWith(u"ru");
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -44,7 +61,11 @@ class TAccessibilityTests : public QObject {
 private slots:
     void initTestCase() { PrepareApplication(); }
 
-    void namesEveryKeyAndDescribesItByItsHint() {
+    // Names in the user's language; the description is the hint in Russian and an English
+    // rendering of it in English.
+    void namesEveryControlInTheUsersLanguage() {
+        const bool russian = RussianExpected();
+        QCOMPARE(UserLanguage() == TLanguage::Russian, russian);
         TRecordingForm form(',');
         QVERIFY(Start(form));
         for (const TExpectedName& expected : ExpectedNames) {
@@ -52,9 +73,10 @@ private slots:
             QVERIFY2(control != nullptr, expected.Control);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             QVERIFY2(accessible != nullptr, expected.Control);
-            QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(expected.Name));
+            QCOMPARE(accessible->text(QAccessible::Name),
+                     QString::fromUtf8(russian ? expected.Russian : expected.English));
             QCOMPARE(accessible->text(QAccessible::Description),
-                     QString::fromUtf8(expected.Description));
+                     russian ? control->toolTip() : QString::fromUtf8(expected.Description));
         }
         // No key is left to its caption alone: each of the 45 clickable controls has a name.
         for (const TKeyBinding& key : KeyBindings) {
@@ -62,6 +84,18 @@ private slots:
                 form, QString::fromLatin1(key.Control.data(), qsizetype(key.Control.size())));
             QVERIFY2(!control->accessibleName().isEmpty(), key.Control.data());
         }
+    }
+
+    // Qt's own texts follow the language too, where its translations are installed.
+    void theDisplaysMenuIsInTheUsersLanguage() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        auto* display = Control<QPlainTextEdit>(form, "Edit1");
+        const std::unique_ptr<QMenu> menu(display->createStandardContextMenu());
+        QVERIFY(!menu->actions().isEmpty());
+        // The text carries its shortcut after a tab: "&Copy\tCtrl+C".
+        QCOMPARE(menu->actions().first()->text().section(u'\t', 0, 0),
+                 RussianExpected() ? "&Копировать" : "&Copy");
     }
 
     // Qt reports each change of the display's text to an active screen reader; what it reads
