@@ -4,6 +4,7 @@
 #include "Extended.h"
 #include "Faults.h"
 #include "KeyTable.h"
+#include "Pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -173,7 +174,7 @@ QWidget* TForm1::MakeControl(const TControlRow& row) {
         return new QPushButton(caption, this);
     case TControlType::BitmapButton: {
         auto* button = new QPushButton(this);
-        const QPixmap picture = SeeThrough(caption);
+        const QPixmap picture = InkMask(SeeThrough(caption), palette().color(QPalette::ButtonText));
         button->setIcon(picture);
         button->setIconSize(picture.size());
         return button;
