@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Extended.h"
 #include "Faults.h"
+#include "FocusStyle.h"
 #include "KeyTable.h"
 #include "Pictures.h"
 
@@ -141,6 +142,7 @@ TForm1::TForm1(char separator, QWidget* parent)
     SetTabOrder();
     ConnectKeys();
     SetAccessibleNames();
+    MarkFocus(*this);
     // On the application, not on each control: the preview sees a key before any widget of this
     // window does, whichever widget has the focus.
     QCoreApplication::instance()->installEventFilter(this);
