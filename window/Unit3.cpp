@@ -5,6 +5,7 @@
 #include "Faults.h"
 #include "FocusStyle.h"
 #include "KeyTable.h"
+#include "MouseButtons.h"
 #include "Pictures.h"
 
 #include <QAbstractButton>
@@ -143,6 +144,7 @@ TForm1::TForm1(char separator, QWidget* parent)
     ConnectKeys();
     SetAccessibleNames();
     MarkFocus(*this);
+    LeftButtonOnly(*this);
     // On the application, not on each control: the preview sees a key before any widget of this
     // window does, whichever widget has the focus.
     QCoreApplication::instance()->installEventFilter(this);

@@ -1,14 +1,16 @@
-// The focus mark on keys and switches, and the key pictures drawn in the palette's button-text
-// colour: under the default palette and a dark one,
+// The focus mark on keys and switches, the mouse buttons that may press them, and the key
+// pictures drawn in the palette's button-text colour: under the default palette and a dark one,
 // at the scale QT_SCALE_FACTOR gives (ctest runs this at 1 and at 2).
 #include "Controls.h"
 #include "FormFixture.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -209,6 +211,16 @@ std::vector<QPoint> CaptionPixels(QWidget& form, QRadioButton& radio) {
     return pixels;
 }
 
+// The mouse as the platform reports it: through the window, where Qt decides on the focus.
+void PressAndRelease(QWidget& form, Qt::MouseButton button, QPoint at, bool twice) {
+    QWindow* window = form.windowHandle();
+    if (twice) {
+        QTest::mouseDClick(window, button, {}, at);
+    } else {
+        QTest::mouseClick(window, button, {}, at);
+    }
+}
+
 // The picture a key was built from, with its bottom-left colour as see-through.
 QColor SourcePixel(const QImage& source, int x, int y) {
     return source.pixel(x, y) == source.pixel(0, source.height() - 1) ? QColor(Qt::transparent)
@@ -262,7 +274,7 @@ private slots:
         } else if (way == "mouse") {
             one->setFocus(Qt::OtherFocusReason);
             onOne = Grab(form);
-            QTest::mouseClick(equals, Qt::LeftButton);
+            PressAndRelease(form, Qt::LeftButton, equals->geometry().center(), false);
             QCOMPARE(FocusName(), "Button14");
             onEquals = Grab(form);
         } else {
@@ -331,6 +343,74 @@ private slots:
                                     .arg(ring.Inside.height())));
         }
         QCOMPARE(AngleUnit(form), "degrees");
+    }
+
+    // Only the left button presses a key or a switch; the others neither click it nor move the
+    // focus to it. The left-button rows show that the presses get through at all.
+    void onlyTheLeftButtonPresses_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("twice");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("unit");
+        const int left = Qt::LeftButton, right = Qt::RightButton, middle = Qt::MiddleButton;
+        QTest::newRow("left on +") << "Button13" << left << false << "Button13"
+                                   << "12"
+                                   << "degrees";
+        QTest::newRow("right on +") << "Button13" << right << false << "Button2"
+                                    << "12"
+                                    << "degrees";
+        QTest::newRow("middle on +") << "Button13" << middle << false << "Button2"
+                                     << "12"
+                                     << "degrees";
+        QTest::newRow("right twice on sqrt") << "BitBtn1" << right << true << "Button2"
+                                             << "12"
+                                             << "degrees";
+        QTest::newRow("left on Rad") << "RadioButton2" << left << false << "RadioButton2"
+                                     << "12"
+                                     << "radians";
+        QTest::newRow("right on Rad") << "RadioButton2" << right << false << "Button2"
+                                      << "12"
+                                      << "degrees";
+        QTest::newRow("middle on Rad") << "RadioButton2" << middle << false << "Button2"
+                                       << "12"
+                                       << "degrees";
+        QTest::newRow("middle twice on Grad") << "RadioButton3" << middle << true << "Button2"
+                                              << "12"
+                                              << "degrees";
+    }
+
+    void onlyTheLeftButtonPresses() {
+        QFETCH(QString, control);
+        QFETCH(int, button);
+        QFETCH(bool, twice);
+        QFETCH(QString, focus);
+        QFETCH(QString, display);
+        QFETCH(QString, unit);
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        Click(form, "1 2");
+        Control(form, "Button2")->setFocus(Qt::OtherFocusReason);
+        // The middle of the part of the control that no neighbour covers.
+        const QRect place = Control(form, control)->geometry();
+        const QPoint at(place.left() + 20, place.center().y());
+        QCOMPARE(form.childAt(at)->objectName(), control);
+        PressAndRelease(form, Qt::MouseButton(button), at, twice);
+        QCOMPARE(FocusName(), focus);
+        QCOMPARE(Shown(form), display);
+        QCOMPARE(AngleUnit(form), unit);
+        QVERIFY(form.Boxes.empty());
+    }
+
+    void theDisplayKeepsItsContextMenu() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        PressAndRelease(form, Qt::RightButton, Control(form, "Edit1")->geometry().center(), false);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        menu->close();
+        QCOMPARE(FocusName(), "Edit1");
     }
 
     // Each key picture is a mask in the button-text colour: see-through stays see-through, any
