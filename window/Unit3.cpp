@@ -1,5 +1,9 @@
 #include "Unit3.h"
 
+#include "FocusStyle.h"
+#include "MouseButtons.h"
+#include "Pictures.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -154,6 +158,8 @@ TForm1::TForm1(char separator, QWidget* parent)
     Image1 = static_cast<QLabel*>(Controls[LitLampRow]);
     Image2 = static_cast<QLabel*>(Controls[UnlitLampRow]);
     SetTabOrder();
+    MarkFocus(*this);
+    LeftButtonOnly(*this);
     // On the application, not on each control: the preview sees a key before any widget of this
     // window does, whichever widget has the focus.
     QCoreApplication::instance()->installEventFilter(this);
@@ -187,7 +193,7 @@ QWidget* TForm1::MakeControl(const TControlRow& row) {
         return new QPushButton(caption, this);
     case TControlKind::BitmapButton: {
         auto* button = new QPushButton(this);
-        const QPixmap picture = SeeThrough(caption);
+        const QPixmap picture = InkMask(SeeThrough(caption), palette().color(QPalette::ButtonText));
         button->setIcon(picture);
         button->setIconSize(picture.size());
         return button;

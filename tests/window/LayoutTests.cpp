@@ -329,7 +329,8 @@ private slots:
             for (int x = 0; x < picture.width(); ++x) {
                 const QColor pixel = picture.pixelColor(x, y);
                 clear += pixel.alpha() == 0;
-                ink += pixel.alpha() == 255 && pixel.red() <= 8 && pixel.green() <= 8 &&
+                // The ink of #080808 keeps an opacity of 1 - its luminance: 254 of 255.
+                ink += pixel.alpha() >= 254 && pixel.red() <= 8 && pixel.green() <= 8 &&
                        pixel.blue() <= 8;
             }
         }
