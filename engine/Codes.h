@@ -48,6 +48,7 @@ inline constexpr std::string_view ArcSine = "arcsin";
 inline constexpr std::string_view ArcCosine = "arccos";
 inline constexpr std::string_view ArcTangent = "arctg";
 inline constexpr std::string_view ArcCotangent = "arcctg";
+inline constexpr std::string_view Paste = "paste"; // a number pasted, not a key: nothing tests it
 } // namespace KeyCode
 
 // AngleUnit: the unit the trigonometric keys read and show angles in.

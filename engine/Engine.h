@@ -46,6 +46,11 @@ public:
     // the driver and the fuzz target all press keys here.
     std::optional<std::string> Press(const TKeyBinding& key);
 
+    // Pastes a number through the same catch: the display shows what the paste rule
+    // (PasteText.h) makes of the clipboard's text and LastKey becomes "paste"; a text the rule
+    // refuses changes nothing. Focus, lamp, PendingOp and the numbers stay as they are.
+    std::optional<std::string> Paste(std::string_view clipboard);
+
     void FormActivate();
 
     // Number entry.

@@ -2,6 +2,7 @@
 #include "Extended.h"
 #include "Faults.h"
 #include "KeyTable.h"
+#include "PasteText.h"
 
 #include <exception>
 
@@ -30,6 +31,16 @@ std::optional<std::string> TCalcEngine::Press(const TKeyBinding& key) {
         return std::nullopt; // clicking the selected switch runs nothing
     }
     return Guarded([this, &key] { (this->*key.Click)(); });
+}
+
+std::optional<std::string> TCalcEngine::Paste(std::string_view clipboard) {
+    return Guarded([this, clipboard] {
+        if (const std::optional<std::string> text =
+                PastedDisplayText(clipboard, DecimalSeparator)) {
+            Window.SetDisplayText(*text);
+            LastKey = KeyCode::Paste;
+        }
+    });
 }
 
 } // namespace quorvel

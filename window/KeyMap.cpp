@@ -28,7 +28,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (DialogKey(focused, key)) {
+    if (ClipboardKey(key) || DialogKey(focused, key)) {
         return true;
     }
     const QList<uint> characters = key.text().toUcs4();

@@ -40,6 +40,7 @@ QPoint CentredOnDesktop(QSize desktop, QSize window);
 //   Unit3.cpp      building the window from the control table, activation, pressing keys and
 //                  the five window operations
 //   KeyMap.cpp     the keyboard: dialog keys, FormKeyPress and the key preview
+//   Clipboard.cpp  copy and paste
 //   ErrorBox.cpp   the error box
 //   WindowHints.cpp what the window asks of an X11 window manager
 class TForm1 : public QWidget, public IWindowOps {
@@ -77,6 +78,7 @@ private:
     // character then goes no further.
     bool FormKeyPress(char32_t key);
     bool DialogKey(QWidget* focused, const QKeyEvent& key);
+    bool ClipboardKey(const QKeyEvent& key);
     QWidget* NextControl(QWidget* from, bool forward);
 
     TCalcEngine Engine;

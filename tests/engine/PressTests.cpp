@@ -50,6 +50,34 @@ TEST(Press, AnAngleSwitchSelectsItsUnitAndTheSelectedOneRunsNothing) {
     }
 }
 
+// A pasted number stands in the display as if typed: the chain goes on with it, and nothing else
+// changes. A refused text changes nothing at all.
+TEST(Press, APastedNumberJoinsTheChain) {
+    TCalculator calculator;
+    calculator.Press("5 M+ +");
+    const TEngineState before = calculator.State();
+    EXPECT_EQ(calculator.Engine.Paste(" 3 "), std::nullopt);
+    EXPECT_EQ(calculator.Display(), "3");
+    TEngineState expected = before;
+    expected.LastKey = "paste";
+    EXPECT_EQ(calculator.State(), expected);
+    EXPECT_TRUE(calculator.Window.LampLit());
+    calculator.Press("=");
+    EXPECT_EQ(calculator.Display(), "8");
+
+    calculator.Press("7");
+    EXPECT_EQ(calculator.Engine.Paste("1,5"), std::nullopt); // digits after a paste append
+    calculator.Press("2");
+    EXPECT_EQ(calculator.Display(), "1,52");
+
+    const TEngineState now = calculator.State();
+    for (const char* refused : {"5 + 3", "", "1.2.3", "abc"}) {
+        EXPECT_EQ(calculator.Engine.Paste(refused), std::nullopt) << refused;
+        EXPECT_EQ(calculator.Display(), "1,52") << refused;
+        EXPECT_EQ(calculator.State(), now) << refused;
+    }
+}
+
 // Before FormActivate no unit is selected: the trigonometric keys fail instead of showing "0".
 TEST(Press, TrigonometryWithoutAnAngleUnitFails) {
     TMemoryWindow window;

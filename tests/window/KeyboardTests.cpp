@@ -2,11 +2,14 @@
 #include "FormFixture.h"
 #include "MemoryWindow.h"
 
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QTimer>
 
 namespace quorvel::test {
@@ -409,6 +412,56 @@ private slots:
         QCOMPARE(reached.count("RadioButton1"), 2);
         QVERIFY(!reached.contains("RadioButton2"));
         QVERIFY(!reached.contains("RadioButton3"));
+    }
+
+    // Copy takes the display's selection, or else its whole text, wherever the focus is.
+    void copiesTheDisplayWhereverTheFocusIs() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), "0");
+        QCOMPARE(FocusName(), "Button14");
+
+        Click(form, "1 : 4 =");
+        clipboard->clear();
+        Press(Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), "0,25");
+
+        auto* display = Control<QPlainTextEdit>(form, "Edit1");
+        QTextCursor cursor = display->textCursor();
+        cursor.setPosition(2);
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        display->setTextCursor(cursor);
+        Press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), "25");
+        QVERIFY(form.Boxes.empty());
+    }
+
+    // Paste puts one number into the display as if typed; the chain goes on with it.
+    void pastesANumberWhereverTheFocusIs() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        Click(form, "2 +");
+        QCOMPARE(FocusName(), "Button13");
+        clipboard->setText(QStringLiteral("1 234.5"));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Shown(form), "1234,5");
+        QCOMPARE(FocusName(), "Button13");
+        Click(form, "=");
+        QCOMPARE(Shown(form), "1236,5");
+
+        clipboard->setText(QStringLiteral("-7"));
+        Press(Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(Shown(form), "-7");
+
+        // A text that is not one number changes nothing and shows nothing.
+        clipboard->setText(QStringLiteral("5 + 3"));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Shown(form), "-7");
+        QCOMPARE(form.Calculator().State().LastKey, "paste");
+        QVERIFY(form.Boxes.empty());
     }
 
     void enterOnASwitchReachedByTheArrowsIsEquals() {
