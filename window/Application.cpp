@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Pictures.h"
 #include "Unit3.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@ TLanguage UserLanguage() {
 }
 
 void PrepareApplication() {
-    LoadPictureResources();
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel Calculator"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0.0"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
@@ -45,7 +45,7 @@ void PrepareApplication() {
 
     // The icon of the application, one 32-pixel image; the window keeps none of its own and shows
     // this one. Desktops take larger ones from the desktop entry's icon theme.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/MAINICON.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Picture("MAINICON.png"))));
 }
 
 } // namespace quorvel

@@ -1,13 +1,5 @@
 #include "Controls.h"
 
-#include <QtGlobal>
-
-// The resource initialiser is declared where the macro stands, so it must stand outside the
-// namespace; the pictures sit in this static library and nothing else would pull them in.
-static void RegisterPictures() {
-    Q_INIT_RESOURCE(pictures);
-}
-
 namespace quorvel {
 
 namespace {
@@ -44,9 +36,9 @@ const TFontStyle WindowFont{"MS Sans Serif", -11};
 
 // clang-format off
 constexpr std::array<TControlRow, ControlCount> ControlTable = {{
-    {Other("Image1", Picture), 256, 56, 17, 17, ":/pictures/lamp-lit.xpm", Plain, nullptr, NoTabStop,
+    {Other("Image1", Picture), 256, 56, 17, 17, "lamp-lit.xpm", Plain, nullptr, NoTabStop,
      {"Memory in use", "Память занята", nullptr}, {}, false},
-    {Other("Image2", Picture), 256, 56, 17, 17, ":/pictures/lamp-unlit.xpm", Plain, "Индикатор памяти", NoTabStop,
+    {Other("Image2", Picture), 256, 56, 17, 17, "lamp-unlit.xpm", Plain, "Индикатор памяти", NoTabStop,
      {"Memory empty", "Память пуста", "Memory indicator"}},
     {Other("Label1", Notice), 34, 324, 230, 13, "Quorvel Calculator v1.1 © Quorvel", {"MS Sans Serif", -11}, nullptr, NoTabStop,
      {nullptr, nullptr, nullptr}},
@@ -98,23 +90,23 @@ constexpr std::array<TControlRow, ControlCount> ControlTable = {{
      {"Memory subtract", "Вычесть из памяти", "Subtract from the memory"}},
     {Key("Button24"), 88, 120, 33, 33, "MR", Keys, "Вывести содержимое памяти", 23,
      {"Memory recall", "Вызвать из памяти", "Show what the memory holds"}},
-    {Key("BitBtn1"), 168, 160, 33, 33, ":/pictures/sqrt.png", Plain, "Квадратный корень из числа", 24,
+    {Key("BitBtn1"), 168, 160, 33, 33, "sqrt.png", Plain, "Квадратный корень из числа", 24,
      {"Square root", "Квадратный корень", "Square root of the number"}},
-    {Key("BitBtn2"), 48, 80, 33, 33, ":/pictures/backspace.png", Keys, "Удалить последнюю цифру", 25,
+    {Key("BitBtn2"), 48, 80, 33, 33, "backspace.png", Keys, "Удалить последнюю цифру", 25,
      {"Backspace", "Стереть последний символ", "Delete the last digit"}, U"\b"},
     {Key("Button25"), 168, 200, 33, 33, "h!", Keys, "Факториал числа", 26,
      {"Factorial", "Факториал", "Factorial of the number"}},
     {Key("Button26"), 168, 240, 33, 33, "1/x", Keys, "Деление единицы на число", 27,
      {"Reciprocal", "Обратное число", "One divided by the number"}},
-    {Key("BitBtn3"), 168, 80, 33, 33, ":/pictures/root.png", Plain, "Корень из числа любой степени", 28,
+    {Key("BitBtn3"), 168, 80, 33, 33, "root.png", Plain, "Корень из числа любой степени", 28,
      {"Root of any degree", "Корень любой степени", "Root of any degree of the number"}},
     {Other("Edit1", Display), 16, 8, 257, 41, "", {"Garamond", -25}, nullptr, 29,
      {"Display", "Дисплей", nullptr}},
-    {Key("BitBtn4"), 208, 80, 33, 33, ":/pictures/power.png", Plain, "Возвести число в любую степень", 30,
+    {Key("BitBtn4"), 208, 80, 33, 33, "power.png", Plain, "Возвести число в любую степень", 30,
      {"Power", "Степень", "Raise the number to any power"}},
     {Key("Button27"), 248, 80, 33, 33, "ln", Keys, "Натуральный логарифм числа (по основанию e)", 31,
      {"Natural logarithm", "Натуральный логарифм", "Natural logarithm of the number (to the base e)"}},
-    {Key("BitBtn5"), 208, 120, 33, 33, ":/pictures/exp.png", Plain, "Возвести число e в степень", 32,
+    {Key("BitBtn5"), 208, 120, 33, 33, "exp.png", Plain, "Возвести число e в степень", 32,
      {"e to the power x", "e в степени x", "Raise the number e to a power"}},
     {Key("Button28"), 248, 120, 33, 33, "%", Keys, "Выразить в процентах", 33,
      {"Percent", "Процент", "Express as a percentage"}},
@@ -211,10 +203,5 @@ constexpr std::size_t UnlitLampRow = RowOf("Image2", Picture);
 static_assert(EachKeyHasOneRow(), "every key of the engine's key table needs exactly one row");
 static_assert(NamesAndTabOrdersDiffer(), "two rows share a name or a tab order");
 static_assert(CharactersClickOneKey(), "a typed character clicks more than one key, or no key");
-
-void LoadPictureResources() {
-    static const bool registered = (RegisterPictures(), true);
-    (void)registered;
-}
 
 } // namespace quorvel

@@ -41,7 +41,7 @@ inline constexpr int NoTabStop = -1;
 struct TControlRow {
     TControlId Id;
     int Left, Top, Width, Height;
-    const char* Caption; // the text (UTF-8), or the picture's resource for pictures and bitmap keys
+    const char* Caption; // the text (UTF-8), or the picture's file in window/pictures/
     TFontStyle Font;
     const char* Hint; // nullptr: the control shows no hint
     int TabOrder;     // NoTabStop: the control never takes the focus
@@ -59,8 +59,5 @@ extern const std::array<TControlRow, ControlCount> ControlTable;
 extern const std::size_t DisplayRow;   // Edit1
 extern const std::size_t LitLampRow;   // Image1
 extern const std::size_t UnlitLampRow; // Image2
-
-// Registers the pictures the table names, which are resources of this static library.
-void LoadPictureResources();
 
 } // namespace quorvel

@@ -1,7 +1,10 @@
 #include "Pictures.h"
 
-#include <QImage>
+#include "PictureData.h"
+
+#include <QtGlobal>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace quorvel {
@@ -20,8 +23,34 @@ double Luminance(QRgb colour) {
 
 } // namespace
 
-QPixmap InkMask(const QPixmap& picture, const QColor& ink) {
-    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+QImage Picture(std::string_view file) {
+    for (const TPictureData& picture : PictureData) {
+        if (file == picture.File) {
+            // Wraps the pixels in place; the image copies them only when it is changed.
+            return QImage(reinterpret_cast<const uchar*>(picture.Pixels), picture.Width,
+                          picture.Height, picture.Width * 4, QImage::Format_ARGB32);
+        }
+    }
+    qFatal("the build embedded no picture '%s'", std::string(file).c_str());
+}
+
+QImage SeeThrough(QImage picture) {
+    if (picture.isNull()) {
+        return picture;
+    }
+    const QRgb clear = picture.pixel(0, picture.height() - 1);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == clear) {
+                picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        }
+    }
+    return picture;
+}
+
+QPixmap InkMask(const QImage& picture, const QColor& ink) {
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);

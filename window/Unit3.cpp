@@ -50,24 +50,6 @@ QFont MakeFont(const TFontStyle& style) {
     return font;
 }
 
-// Every picture of the layout takes the colour of its bottom-left pixel, pure black, as
-// see-through; the near-black ink stays opaque.
-QPixmap SeeThrough(const QString& resource) {
-    QImage image = QImage(resource).convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull()) {
-        return {};
-    }
-    const QRgb clear = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == clear) {
-                image.setPixel(x, y, qRgba(0, 0, 0, 0));
-            }
-        }
-    }
-    return QPixmap::fromImage(std::move(image));
-}
-
 QPlainTextEdit* MakeDisplay(QWidget* parent) {
     auto* display = new QPlainTextEdit(parent);
     // Read-only, but it keeps the focus and a caret like a text box; only the engine sets the text.
@@ -105,7 +87,6 @@ TForm1::TForm1(char separator, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       Engine(*this, separator) {
-    LoadPictureResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel Calculator v1.1"));
     setFixedSize(289, 351);
@@ -177,7 +158,7 @@ QWidget* TForm1::MakeControl(const TControlRow& row) {
     switch (row.Id.Kind) {
     case TControlKind::Picture: {
         auto* picture = new QLabel(this);
-        picture->setPixmap(SeeThrough(caption));
+        picture->setPixmap(QPixmap::fromImage(SeeThrough(Picture(row.Caption))));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, at the top-left corner
         return picture;
     }
@@ -193,7 +174,8 @@ QWidget* TForm1::MakeControl(const TControlRow& row) {
         return new QPushButton(caption, this);
     case TControlKind::BitmapButton: {
         auto* button = new QPushButton(this);
-        const QPixmap picture = InkMask(SeeThrough(caption), palette().color(QPalette::ButtonText));
+        const QPixmap picture =
+            InkMask(SeeThrough(Picture(row.Caption)), palette().color(QPalette::ButtonText));
         button->setIcon(picture);
         button->setIconSize(picture.size());
         return button;

@@ -3,6 +3,7 @@
 // at the scale QT_SCALE_FACTOR gives (ctest runs this at 1 and at 2).
 #include "Controls.h"
 #include "FormFixture.h"
+#include "Pictures.h"
 
 #include <QImage>
 #include <QLabel>
@@ -433,8 +434,8 @@ private slots:
         TRecordingForm form(',');
         const QColor ink = form.palette().color(QPalette::ButtonText);
         QCOMPARE(Name(ink), palette == "dark" ? "#ffffff" : "#000000");
-        const QImage source = QImage(QString::fromUtf8(Row(qPrintable(name)).Caption))
-                                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage source =
+            Picture(Row(qPrintable(name)).Caption).convertToFormat(QImage::Format_ARGB32);
         auto* button = Control<QPushButton>(form, name);
         QCOMPARE(button->iconSize(), source.size());
         const QImage picture = button->icon().pixmap(source.size(), 1.0).toImage();
