@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "Controls.h"
+#include "Display.h"
 #include "Extended.h"
 #include "Faults.h"
 #include "KeyTable.h"
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTextDocument>
-#include <QTextOption>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -67,23 +66,7 @@ QPixmap SeeThrough(const QString& resource) {
 }
 
 QPlainTextEdit* MakeDisplay(QWidget* parent) {
-    auto* display = new QPlainTextEdit(parent);
-    // Read-only, but it keeps the focus and a caret like a text box; only the engine sets the text.
-    display->setReadOnly(true);
-    display->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    display->setFocusPolicy(Qt::StrongFocus);
-    display->setTabChangesFocus(true);
-    display->setUndoRedoEnabled(false);
-    display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    display->setLineWidth(2);
-    display->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    display->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    display->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextDocument* document = display->document();
-    QTextOption option = document->defaultTextOption();
-    option.setAlignment(Qt::AlignRight);
-    document->setDefaultTextOption(option);
-    document->setDocumentMargin(1);
+    auto* display = new TDisplay(parent);
     QPalette colours = display->palette();
     colours.setColor(QPalette::Base, clGrayText());
     colours.setColor(QPalette::Text, clWindowText());

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace quorvel {
+
+// The calculator's display: a read-only text box that keeps the focus, a caret and selection,
+// wraps its text anywhere and shows exactly one whole line of it. A text longer than the line
+// (pi's digits) shows as many characters as fit, and the rest is reached with the wheel or the
+// caret.
+class TDisplay : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TDisplay(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int LineHeight() const;
+    void RecountLines();
+    // Where Qt has drawn the top visible line, from the viewport's top edge.
+    int TopLineShift() const;
+    void PlaceViewport();
+    void PaintSurround();
+};
+
+} // namespace quorvel
