@@ -15,10 +15,26 @@ namespace quorvel {
 
 namespace {
 
+// The longest text the number format gives, "-3,08656515759348E-4343", and how far such a text
+// may be condensed: its letters keep at least this much of their advance, in percent.
+constexpr int WidestNumber = 23;
+constexpr qreal LeastSpacing = 96;
+
 constexpr int MarkWidth = 1; // room for a focus mark, just inside the sunken frame
 // The document's margin: the caret after a full line's last character stays in the box. On the
 // left the margin's column lies under the focus mark.
 constexpr int Inset = 1;
+
+qreal NaturalWidth(const QString& text, const QFont& face, QPaintDevice* device) {
+    QTextLayout layout(text, face, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
 
 } // namespace
 
@@ -43,10 +59,26 @@ TDisplay::TDisplay(QWidget* parent) : QPlainTextEdit(parent) {
     // Qt move its pixels when it scrolls, the hidden rows' too, instead of painting them afresh.
     viewport()->setAutoFillBackground(false);
 
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { RecountLines(); });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        FitText();
+        RecountLines();
+    });
     // Every scroll and repaint passes here, whatever moved the text: the wheel, the caret, a key.
     connect(this, &QPlainTextEdit::updateRequest, this, [this] { PlaceViewport(); });
+    // Lines never pass the edge, so there is nothing to scroll sideways; Qt still counts a few
+    // pixels after a line gets shorter.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (maximum > 0) {
+            horizontalScrollBar()->setRange(0, 0);
+        }
+    });
     PlaceViewport();
+}
+
+int TDisplay::TextWidth() const {
+    // The viewport spans the inside but for the mark's right column (see PlaceViewport), and the
+    // document's margins take a column off either side.
+    return contentsRect().width() - (MarkWidth - Inset) - MarkWidth - 2 * Inset;
 }
 
 int TDisplay::LineHeight() const {
@@ -56,6 +88,38 @@ int TDisplay::LineHeight() const {
     line.setLeadingIncluded(true); // as the document lays out its lines
     probe.endLayout();
     return static_cast<int>(std::ceil(line.height()));
+}
+
+QFont TDisplay::FittedFont(const QString& text) const {
+    QFont face = font();
+    // Hinting that rounds every advance to a whole pixel makes the widest number 7 pixels wider
+    // than its design, more than the condensing may take back.
+    face.setHintingPreference(QFont::PreferVerticalHinting);
+    if (text.size() > WidestNumber) {
+        return face; // pi's digits break at the edge instead
+    }
+    const qreal room = TextWidth();
+    const qreal natural = NaturalWidth(text, face, viewport());
+    if (natural <= room) {
+        return face;
+    }
+    // The spacing is kept in 64ths of a percent; take the largest that fits the line.
+    for (qreal spacing = std::floor(64 * 100 * room / natural) / 64; spacing >= LeastSpacing;
+         spacing -= 1.0 / 64) {
+        face.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        if (NaturalWidth(text, face, viewport()) <= room) {
+            return face;
+        }
+    }
+    face.setLetterSpacing(QFont::PercentageSpacing, 100);
+    return face;
+}
+
+void TDisplay::FitText() {
+    const QFont fitted = FittedFont(toPlainText());
+    if (document()->defaultFont() != fitted) {
+        document()->setDefaultFont(fitted);
+    }
 }
 
 void TDisplay::RecountLines() {
@@ -107,6 +171,7 @@ void TDisplay::PaintSurround() {
 
 bool TDisplay::event(QEvent* event) {
     if (event->type() == QEvent::Resize) {
+        FitText();
         PlaceViewport();
     }
     const bool handled = QPlainTextEdit::event(event);
@@ -122,6 +187,7 @@ void TDisplay::changeEvent(QEvent* event) {
     case QEvent::FontChange:
     case QEvent::ApplicationFontChange:
     case QEvent::StyleChange:
+        FitText(); // after a font change Qt has put back the plain one
         PlaceViewport();
         break;
     default:

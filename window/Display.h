@@ -5,9 +5,9 @@
 namespace quorvel {
 
 // The calculator's display: a read-only text box that keeps the focus, a caret and selection,
-// wraps its text anywhere and shows exactly one whole line of it. A text longer than the line
-// (pi's digits) shows as many characters as fit, and the rest is reached with the wheel or the
-// caret.
+// wraps its text anywhere and shows exactly one whole line of it. A text as long as the widest
+// number is drawn condensed just enough to fit that line; a longer one (pi's digits) shows as
+// many characters as fit, and the rest is reached with the wheel or the caret.
 class TDisplay : public QPlainTextEdit {
     Q_OBJECT
 
@@ -19,7 +19,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The room a line of text has: the inside of the box less the caret's column.
+    int TextWidth() const;
     int LineHeight() const;
+    // The display's font for a text: condensed when the text is a number too wide for the line.
+    QFont FittedFont(const QString& text) const;
+    void FitText();
     void RecountLines();
     // Where Qt has drawn the top visible line, from the viewport's top edge.
     int TopLineShift() const;

@@ -1,9 +1,10 @@
-// The display: exactly one whole line of its text at every scroll position, and pi's digits
-// broken at the edge.
+// The display: exactly one whole line of its text at every scroll position, the widest numbers
+// condensed onto that line, and pi's digits broken at the edge.
 #include "FormFixture.h"
 
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -50,6 +51,29 @@ QSizeF Natural(const QString& text, const QFont& face, QPaintDevice* device) {
     layout.endLayout();
     return {line.naturalTextWidth(), line.height()};
 }
+
+// The width and line height of a text in the face's own design, unhinted.
+QSizeF Design(const QString& text, const QPlainTextEdit& display) {
+    QFont design = display.font();
+    design.setHintingPreference(QFont::PreferNoHinting);
+    return Natural(text, design, display.viewport());
+}
+
+// The application's font hinted as a desktop may ask, for as long as it lives.
+class THinting {
+public:
+    explicit THinting(QFont::HintingPreference hinting) : Saved(QApplication::font()) {
+        QFont hinted = Saved;
+        hinted.setHintingPreference(hinting);
+        QApplication::setFont(hinted);
+    }
+    ~THinting() { QApplication::setFont(Saved); }
+    THinting(const THinting&) = delete;
+    THinting& operator=(const THinting&) = delete;
+
+private:
+    QFont Saved;
+};
 
 // The inside of the sunken frame.
 QImage Inside(QPlainTextEdit& display) {
@@ -185,6 +209,77 @@ private slots:
         QVERIFY2(InkOutsideTheLine(display).isEmpty(), qPrintable(InkOutsideTheLine(display)));
         const QString difference = Difference(Inside(display), alone);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    void theWidestNumbersShowWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("condensed");
+        QTest::newRow("widest, comma") << "-3,08656515759348E-4343" << true;
+        QTest::newRow("widest, point") << "-3.08656515759348E-4343" << true;
+        QTest::newRow("all eights") << "-8,88888888888888E-4888" << true;
+        QTest::newRow("fits as it is") << "-1,23456789012345E-300" << false;
+        QTest::newRow("short") << "0,25" << false;
+    }
+
+    void theWidestNumbersShowWhole() {
+        QFETCH(QString, text);
+        QFETCH(bool, condensed);
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        Click(form, "pi"); // a longer text before
+        form.SetDisplayText(text.toStdString());
+        QPlainTextEdit& display = Display(form);
+        QCOMPARE(LaidOutLines(display), QStringList{text});
+
+        const QTextLine line = Layout(display).lineAt(0);
+        const QSizeF plain = Design(text, display);
+        const qreal kept = line.naturalTextWidth() / plain.width();
+        QVERIFY(line.naturalTextWidth() <= line.width());
+        if (condensed) {
+            // At most 4 % narrower, and no more than the line needs.
+            QVERIFY2(kept >= 0.96 && kept < 1, qPrintable(QString::number(kept)));
+            QVERIFY2(line.naturalTextWidth() > line.width() - 1,
+                     qPrintable(QString::number(line.width() - line.naturalTextWidth())));
+        } else {
+            QCOMPARE(kept, 1.0);
+        }
+        QCOMPARE(line.height(), plain.height()); // never lower
+
+        // The laid-out line lies within the part of the box that shows, its ink too.
+        const QRect viewport = display.viewport()->geometry();
+        const QRegion mask = display.viewport()->mask();
+        const QRect shown =
+            (mask.isEmpty() ? QRect(QPoint(), viewport.size()) : mask.boundingRect())
+                .translated(viewport.topLeft());
+        const qreal left = viewport.left() + line.cursorToX(0);
+        const qreal right = viewport.left() + line.cursorToX(int(text.size()));
+        QVERIFY2(left >= shown.left() && right <= shown.right() + 1,
+                 qPrintable(QStringLiteral("%1 to %2").arg(left).arg(right)));
+        QVERIFY2(InkOutsideTheLine(display).isEmpty(), qPrintable(InkOutsideTheLine(display)));
+
+        // Nothing to scroll sideways either: every line fits the box.
+        const QImage before = Inside(display);
+        Wheel(display, -1, Qt::Horizontal);
+        const QString difference = Difference(Inside(display), before);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Full hinting rounds every advance to whole pixels, which makes the widest number more than
+    // 4 % too wide; the display keeps to the design's advances.
+    void theWidestNumberShowsWholeUnderFullHinting() {
+        const THinting full(QFont::PreferFullHinting);
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        const QString text = QStringLiteral("-3,08656515759348E-4343");
+        form.SetDisplayText(text.toStdString());
+        QPlainTextEdit& display = Display(form);
+        QCOMPARE(display.font().hintingPreference(), QFont::PreferFullHinting);
+        const QTextLine line = Layout(display).lineAt(0);
+        QVERIFY(Natural(text, display.font(), display.viewport()).width() * 0.96 > line.width());
+
+        QCOMPARE(LaidOutLines(display), QStringList{text});
+        const qreal kept = line.naturalTextWidth() / Design(text, display).width();
+        QVERIFY2(kept >= 0.96, qPrintable(QString::number(kept)));
     }
 
     // Wheel and caret move pi's two lines; each time one of them shows whole, in the same place
