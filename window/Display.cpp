@@ -20,7 +20,7 @@ namespace {
 constexpr int WidestNumber = 23;
 constexpr qreal LeastSpacing = 96;
 
-constexpr int MarkWidth = 1; // room for a focus mark, just inside the sunken frame
+constexpr int MarkWidth = 1; // the focus mark, just inside the sunken frame
 // The document's margin: the caret after a full line's last character stays in the box. On the
 // left the margin's column lies under the focus mark.
 constexpr int Inset = 1;
@@ -167,6 +167,13 @@ void TDisplay::PaintSurround() {
     const QRect inside = contentsRect();
     // The whole inside, beneath the see-through viewport too: below the line it is all that shows.
     painter.fillRect(inside, palette().brush(QPalette::Base));
+    if (hasFocus()) { // only ever in the active window
+        const QRegion mark = QRegion(inside) -
+                             QRegion(inside.adjusted(MarkWidth, MarkWidth, -MarkWidth, -MarkWidth));
+        for (const QRect& part : mark) {
+            painter.fillRect(part, palette().brush(QPalette::ButtonText));
+        }
+    }
 }
 
 bool TDisplay::event(QEvent* event) {

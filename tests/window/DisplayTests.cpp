@@ -1,5 +1,5 @@
 // The display: exactly one whole line of its text at every scroll position, the widest numbers
-// condensed onto that line, and pi's digits broken at the edge.
+// condensed onto that line, pi's digits broken at the edge, and the focus mark.
 #include "FormFixture.h"
 
 #include <QImage>
@@ -162,6 +162,31 @@ void Wheel(QPlainTextEdit& display, int notches, Qt::Orientation way = Qt::Verti
 void Press(QPlainTextEdit& display, Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier) {
     display.setFocus(Qt::OtherFocusReason);
     QTest::keyClick(&display, key, held);
+}
+
+// Whether the focus mark's ring, one pixel just inside the sunken frame, is drawn: "full" when
+// every device pixel of it has the mark's colour, "none" when every one is the background.
+QString FocusMark(QPlainTextEdit& display) {
+    const QImage shot = display.grab().toImage();
+    const int ratio = qRound(shot.devicePixelRatio());
+    const QRect inside = display.contentsRect();
+    const QRect outer(inside.topLeft() * ratio, inside.size() * ratio);
+    const QRegion ring = QRegion(outer) - QRegion(outer.adjusted(ratio, ratio, -ratio, -ratio));
+    const QRgb mark = display.palette().color(QPalette::Active, QPalette::ButtonText).rgb();
+    const QRgb background = display.palette().color(QPalette::Base).rgb();
+    int marked = 0, clear = 0, pixels = 0;
+    for (const QRect& part : ring) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x) {
+                ++pixels;
+                marked += shot.pixel(x, y) == mark;
+                clear += shot.pixel(x, y) == background;
+            }
+        }
+    }
+    return marked == pixels  ? QStringLiteral("full")
+           : clear == pixels ? QStringLiteral("none")
+                             : QStringLiteral("%1 of %2 marked").arg(marked).arg(pixels);
 }
 
 } // namespace
@@ -339,7 +364,7 @@ private slots:
     }
 
     // What reaches the screen after a scroll is what the display paints, even where Qt could have
-    // moved pixels instead: a selection's edges show that best.
+    // moved pixels instead: the focus mark and a selection's edges show that best.
     void theScreenShowsWhatTheDisplayPaints() {
         TRecordingForm form(',');
         QVERIFY(Start(form));
@@ -396,6 +421,33 @@ private slots:
         QCOMPARE(display.verticalScrollBar()->value(), 0);
         difference = Difference(Inside(display), first);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    void theFocusMarkShowsOnTheFocusedDisplayOfTheActiveWindow() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        QPlainTextEdit& display = Display(form);
+        QCOMPARE(FocusName(), "Button14");
+        QCOMPARE(FocusMark(display), "none");
+
+        QTest::mouseClick(display.viewport(), Qt::LeftButton);
+        QCOMPARE(FocusName(), "Edit1");
+        QCOMPARE(FocusMark(display), "full");
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(FocusMark(display), "none");
+
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(FocusName(), "Edit1");
+        QCOMPARE(FocusMark(display), "full");
+
+        QTest::keyClick(&display, Qt::Key_Tab);
+        QCOMPARE(FocusName(), "BitBtn4");
+        QCOMPARE(FocusMark(display), "none");
     }
 };
 
