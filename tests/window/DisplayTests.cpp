@@ -203,7 +203,11 @@ public:
     }
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() {
+        PrepareApplication();
+        // A steady caret: a picture of the display does not depend on when it is taken.
+        QApplication::setCursorFlashTime(0);
+    }
 
     void piShowsTheLongestPrefixThatFits_data() {
         QTest::addColumn<char>("separator");
