@@ -1,12 +1,30 @@
 #!/usr/bin/env bash
-# Saves a picture of the calculator as it looks right after start. The program runs on a virtual
-# X server (Xvfb) under a small window manager, which draws the title bar and activates the
-# window, as a desktop would.
-# Usage: tools/screenshot.sh [PROGRAM [PICTURE]]   (build/Project2, docs/screenshot.png)
+# Saves a picture of the calculator as it looks right after start, or right after its pi key was
+# clicked. The program runs on a virtual X server (Xvfb) under a small window manager, which
+# draws the title bar and activates the window, as a desktop would.
+# Usage: tools/screenshot.sh [--pi] [--scale N] [PROGRAM [PICTURE]]
+#   --pi       click the pi key first
+#   --scale N  run the window at QT_SCALE_FACTOR=N (a whole number)
+#   PROGRAM    build/Project2
+#   PICTURE    docs/screenshot.png, docs/screenshot-pi.png, docs/screenshot-pi-scale2.png, ...
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+pi=
+scale=1
+while [[ $# -gt 0 ]]; do
+    case $1 in
+    --pi) pi=1 && shift ;;
+    --scale) [[ ${2:-} =~ ^[1-9]$ ]] || { echo "screenshot: --scale takes 1 to 9" >&2; exit 2; }
+        scale=$2 && shift 2 ;;
+    *) break ;;
+    esac
+done
+name=screenshot${pi:+-pi}
+if [[ $scale -ne 1 ]]; then
+    name+=-scale$scale
+fi
 program=$(realpath -m "${1:-$root/build/Project2}")
-picture=$(realpath -m "${2:-$root/docs/screenshot.png}")
+picture=$(realpath -m "${2:-$root/docs/$name.png}")
 title="Quorvel Calculator v1.1"
 
 if [[ -z "${QUORVEL_SCREENSHOT_DISPLAY:-}" ]]; then
@@ -17,7 +35,8 @@ if [[ -z "${QUORVEL_SCREENSHOT_DISPLAY:-}" ]]; then
     fi
     mkdir -p "$(dirname "$picture")"
     QUORVEL_SCREENSHOT_DISPLAY=1 exec xvfb-run --auto-servernum \
-        --server-args="-screen 0 640x480x24" "$0" "$program" "$picture"
+        --server-args="-screen 0 $((640 * scale))x$((480 * scale))x24" \
+        "$0" ${pi:+--pi} --scale "$scale" "$program" "$picture"
 fi
 
 # Waits up to five seconds for a command to print a line that matches a pattern.
@@ -41,12 +60,18 @@ manager=$!
 trap 'kill $manager $calculator 2>/dev/null || true; rm -rf "$scratch"' EXIT
 wait_for "window id" xprop -root _NET_SUPPORTING_WM_CHECK
 
-"$program" &
+QT_SCALE_FACTOR=$scale "$program" &
 calculator=$!
 wait_for "Window id" xwininfo -name "$title"
 window=$(xwininfo -name "$title" | awk '/Window id:/ {print $4}')
 wait_for "=" xprop -id "$window" _NET_FRAME_EXTENTS # managed and framed
 sleep 1 # activated, FormActivate run and painted
+if [[ -n $pi ]]; then
+    # The pi key's centre in the layout, then the pointer away so no key is hovered or hinted.
+    xdotool mousemove --window "$window" $((144 * scale)) $((96 * scale)) click 1
+    xdotool mousemove 0 0
+    sleep 1
+fi
 # The client area's place and the frame the window manager drew around it give the crop.
 read -r x y width height < <(xwininfo -name "$title" | awk '
     /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}

@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "Display.h"
 #include "FocusStyle.h"
 #include "MouseButtons.h"
 #include "Pictures.h"
@@ -14,8 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTextDocument>
-#include <QTextOption>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -51,23 +50,7 @@ QFont MakeFont(const TFontStyle& style) {
 }
 
 QPlainTextEdit* MakeDisplay(QWidget* parent) {
-    auto* display = new QPlainTextEdit(parent);
-    // Read-only, but it keeps the focus and a caret like a text box; only the engine sets the text.
-    display->setReadOnly(true);
-    display->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    display->setFocusPolicy(Qt::StrongFocus);
-    display->setTabChangesFocus(true);
-    display->setUndoRedoEnabled(false);
-    display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    display->setLineWidth(2);
-    display->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    display->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    display->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextDocument* document = display->document();
-    QTextOption option = document->defaultTextOption();
-    option.setAlignment(Qt::AlignRight);
-    document->setDefaultTextOption(option);
-    document->setDocumentMargin(1);
+    auto* display = new TDisplay(parent);
     QPalette colours = display->palette();
     colours.setColor(QPalette::Base, clGrayText());
     colours.setColor(QPalette::Text, clWindowText());
