@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+enum class TCommandAction { Run, ShowHelp, ShowVersion, Refuse };
+
+struct TCommandLine {
+    TCommandAction Action = TCommandAction::Run;
+    std::string Error; // Refuse: the line for standard error, after the program's name
+};
+
+// Reads the arguments after the program's name in order, up to the first that decides: -h or
+// --help, -v or --version, or one that is none of Qt's options. Qt's options are passed over with
+// their values, spelt as Qt 6 reads them.
+TCommandLine ReadCommandLine(std::span<const std::string_view> arguments);
+
+std::string UsageText();
+std::string VersionText();
+
+// At the top of main(), before Qt sees the arguments: prints the help or the version, or refuses
+// what is not Qt's, and gives the exit status then.
+std::optional<int> PrepareToStart(int argc, char* argv[]);
+
+} // namespace quorvel
