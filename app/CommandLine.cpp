@@ -80,6 +80,10 @@ TCommandLine Refused(std::string error) {
     return refused;
 }
 
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
 // Writes the whole text to standard output; a failure is reported and gives the exit status.
 int Print(const std::string& text) {
     if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
@@ -91,6 +95,9 @@ int Print(const std::string& text) {
 }
 
 } // namespace
+
+const char* const NoDisplayLine =
+    "quorvel-calculator: cannot open a display; without a desktop run: xvfb-run quorvel-calculator";
 
 TCommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
     TCommandLine result;
@@ -162,6 +169,21 @@ std::string UsageText() {
 
 std::string VersionText() {
     return "Quorvel Calculator " QUORVEL_VERSION "\n";
+}
+
+TStartupFailure ClassifyStartupFailure(std::string_view fatal,
+                                       std::span<const std::string> earlier) {
+    if (!Contains(fatal, "no Qt platform plugin could be initialized")) {
+        return TStartupFailure::Other;
+    }
+    // The X plugin's and the Wayland plugin's words for a display they cannot reach.
+    for (const std::string& message : earlier) {
+        if (Contains(message, "could not connect to display") ||
+            Contains(message, "Failed to create wl_display")) {
+            return TStartupFailure::NoDisplay;
+        }
+    }
+    return TStartupFailure::NoPlatform;
 }
 
 std::optional<int> PrepareToStart(int argc, char* argv[]) {

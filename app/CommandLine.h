@@ -22,6 +22,19 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> arguments);
 std::string UsageText();
 std::string VersionText();
 
+enum class TStartupFailure {
+    NoDisplay,  // no platform plugin started, and a display could not be reached
+    NoPlatform, // no platform plugin started, for another reason
+    Other,      // any other fatal message
+};
+
+// Why Qt's fatal start-up message came, from its text and the texts of the messages before it.
+TStartupFailure ClassifyStartupFailure(std::string_view fatal,
+                                       std::span<const std::string> earlier);
+
+// The one line a start without a display prints on standard error.
+extern const char* const NoDisplayLine;
+
 // At the top of main(), before Qt sees the arguments: prints the help or the version, or refuses
 // what is not Qt's, and gives the exit status then.
 std::optional<int> PrepareToStart(int argc, char* argv[]);

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "Extended.h"
 #include "NumberText.h"
+#include "StartupMessages.h"
 #include "Unit3.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = quorvel::PrepareToStart(argc, argv)) {
         return *status;
     }
+    quorvel::HoldStartupMessages();
 
     // The numeric settings hold before anything else runs; the separator is read once, here.
     quorvel::MakeFloatingPointSettings();

@@ -101,5 +101,38 @@ TEST(CommandLine, UsageNamesTheProgramItsOptionsQtsAndTheManual) {
     EXPECT_EQ(VersionText(), "Quorvel Calculator 1.1.0.0\n");
 }
 
+// Qt 6.4's own words, as it prints them when no platform plugin starts.
+TEST(StartupFailure, IsNoDisplayOnlyWhenADisplayCouldNotBeReached) {
+    const std::string fatal =
+        "This application failed to start because no Qt platform plugin could be initialized. "
+        "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "
+        "minimal, linuxfb, offscreen, xcb, eglfs, vnc, vkkhrdisplay, minimalegl.\n";
+    const std::string xcbLoad =
+        "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.";
+    const std::string noWayland = "Could not find the Qt platform plugin \"wayland\" in \"\"";
+    const std::vector<std::string> paths = {
+        "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/x'"};
+
+    const std::vector<std::string> noDisplay = {"could not connect to display ", xcbLoad};
+    const std::vector<std::string> deadDisplay = {"could not connect to display :99", xcbLoad,
+                                                  noWayland};
+    const std::vector<std::string> noWaylandDisplay = {
+        "Failed to create wl_display (No such file or directory)",
+        "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found."};
+    const std::vector<std::string> unknownPlatform = {
+        "Could not find the Qt platform plugin \"nosuch\" in \"\""};
+    const std::vector<std::string> none;
+
+    EXPECT_EQ(ClassifyStartupFailure(fatal, noDisplay), TStartupFailure::NoDisplay);
+    EXPECT_EQ(ClassifyStartupFailure(fatal, deadDisplay), TStartupFailure::NoDisplay);
+    EXPECT_EQ(ClassifyStartupFailure(fatal, noWaylandDisplay), TStartupFailure::NoDisplay);
+    EXPECT_EQ(ClassifyStartupFailure(fatal, unknownPlatform), TStartupFailure::NoPlatform);
+    EXPECT_EQ(ClassifyStartupFailure(fatal, none), TStartupFailure::NoPlatform);
+    EXPECT_EQ(ClassifyStartupFailure(fatal, paths), TStartupFailure::NoPlatform);
+    EXPECT_EQ(ClassifyStartupFailure("Could not find DRM device!", paths), TStartupFailure::Other);
+    EXPECT_EQ(ClassifyStartupFailure("Could not find DRM device!", noDisplay),
+              TStartupFailure::Other);
+}
+
 } // namespace
 } // namespace quorvel

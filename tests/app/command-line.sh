@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the built window program with each kind of command line, without a display, and checks its
-# output, its messages and its exit status. No run opens a window: each ends by itself, and a
+# Runs the built window program with each kind of command line and without a display, and checks
+# its output, its messages and its exit status. No run opens a window: each ends by itself, and a
 # time limit stops one that would not.
 # Usage: command-line.sh PROGRAM USAGE_FILE
 set -uo pipefail
@@ -17,6 +17,7 @@ dead=99
 while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]]; do
     dead=$((dead + 1))
 done
+no_display="quorvel-calculator: cannot open a display; without a desktop run: xvfb-run quorvel-calculator"
 
 fail() {
     echo "FAIL $case: $*"
@@ -59,7 +60,7 @@ for option in --version -v; do
 done
 
 # Refused before any display is opened: with a display that does not answer, opening it first
-# would end in Qt's failure instead.
+# would end in the no-display line instead.
 for display in unset ":$dead"; do
     if [[ $display == unset ]]; then
         environment=("${bare[@]}")
@@ -76,6 +77,32 @@ for display in unset ":$dead"; do
     expect_text out ""
     expect_text err "quorvel-calculator: option '-platform' needs a value (see --help)"
 done
+
+run "no display" "${bare[@]}" "$program"
+expect_status 1
+expect_text out ""
+expect_text err "$no_display"
+
+run "a display that does not answer" "${bare[@]}" DISPLAY=":$dead" "$program"
+expect_status 1
+expect_text out ""
+expect_text err "$no_display"
+
+run "X chosen, no display" "${bare[@]}" QT_QPA_PLATFORM=xcb "$program"
+expect_status 1
+expect_text err "$no_display"
+
+# Qt's options reach Qt as they were given: here Qt is the one that refuses the platform, and
+# what it says is shown.
+run "Qt's options" "${bare[@]}" "$program" -style=fusion --reverse -qwindowtitle Calc \
+    --platform nosuchplatform
+expect_status 1
+expect_text out ""
+grep -q 'Could not find the Qt platform plugin "nosuchplatform"' "$work/err" ||
+    fail "Qt's own message is missing: $(head -c 600 "$work/err")"
+if grep -qF "$no_display" "$work/err"; then
+    fail "a platform Qt does not know is not a missing display"
+fi
 
 if [[ -w /dev/full ]]; then
     case="version to a full disk"
