@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -145,6 +146,9 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
             }
             ++i; // the value, whatever it looks like: Qt takes the next argument as it is
         }
+        if (option->Name == "platform") {
+            result.PlatformGiven = true;
+        }
     }
     return result;
 }
@@ -169,6 +173,16 @@ std::string UsageText() {
 
 std::string VersionText() {
     return "Quorvel Calculator " QUORVEL_VERSION "\n";
+}
+
+std::optional<std::string> PlatformToSet(const char* qpaPlatform, const char* display,
+                                         bool platformGiven) {
+    const bool platformSet = qpaPlatform != nullptr && *qpaPlatform != '\0';
+    const bool displaySet = display != nullptr && *display != '\0';
+    if (platformSet || platformGiven || !displaySet) {
+        return std::nullopt;
+    }
+    return "xcb;wayland";
 }
 
 TStartupFailure ClassifyStartupFailure(std::string_view fatal,
@@ -199,6 +213,10 @@ std::optional<int> PrepareToStart(int argc, char* argv[]) {
         return BadUsage;
     case TCommandAction::Run:
         break;
+    }
+    if (const std::optional<std::string> platform = PlatformToSet(
+            std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), commandLine.PlatformGiven)) {
+        setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
     }
     return std::nullopt;
 }

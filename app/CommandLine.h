@@ -11,7 +11,8 @@ enum class TCommandAction { Run, ShowHelp, ShowVersion, Refuse };
 
 struct TCommandLine {
     TCommandAction Action = TCommandAction::Run;
-    std::string Error; // Refuse: the line for standard error, after the program's name
+    std::string Error;          // Refuse: the line for standard error, after the program's name
+    bool PlatformGiven = false; // Run: a -platform option chooses Qt's platform
 };
 
 // Reads the arguments after the program's name in order, up to the first that decides: -h or
@@ -21,6 +22,12 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> arguments);
 
 std::string UsageText();
 std::string VersionText();
+
+// The QT_QPA_PLATFORM to set before Qt starts, or nothing to leave Qt's own choice. In a session
+// with an X display (Wayland desktops run XWayland) the window goes to X first, then to native
+// Wayland; the arguments are the environment's QT_QPA_PLATFORM and DISPLAY, null when unset.
+std::optional<std::string> PlatformToSet(const char* qpaPlatform, const char* display,
+                                         bool platformGiven);
 
 enum class TStartupFailure {
     NoDisplay,  // no platform plugin started, and a display could not be reached
@@ -36,7 +43,7 @@ TStartupFailure ClassifyStartupFailure(std::string_view fatal,
 extern const char* const NoDisplayLine;
 
 // At the top of main(), before Qt sees the arguments: prints the help or the version, or refuses
-// what is not Qt's, and gives the exit status then.
+// what is not Qt's, and gives the exit status then; otherwise sets the platform to try.
 std::optional<int> PrepareToStart(int argc, char* argv[]);
 
 } // namespace quorvel

@@ -16,6 +16,7 @@ struct TArgumentsCase {
     std::vector<std::string_view> Arguments;
     TCommandAction Action;
     const char* Error; // Refuse only
+    bool PlatformGiven = false;
 };
 
 const TArgumentsCase ArgumentsCases[] = {
@@ -30,8 +31,8 @@ const TArgumentsCase ArgumentsCases[] = {
     {{"-v", "-h"}, ShowVersion, ""},
     {{"-reverse", "--version"}, ShowVersion, ""},
     // Qt's options with one or two dashes; a value is the next argument, whatever it looks like.
-    {{"-platform", "offscreen"}, Run, ""},
-    {{"--platform", "xcb"}, Run, ""},
+    {{"-platform", "offscreen"}, Run, "", true},
+    {{"--platform", "xcb"}, Run, "", true},
     {{"-platformpluginpath", "/opt/qt/plugins", "-platformtheme", "gtk3", "-plugin", "evdev"},
      Run,
      ""},
@@ -86,6 +87,9 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesWhatIsNotQts) {
         const TCommandLine commandLine = ReadCommandLine(one.Arguments);
         EXPECT_EQ(commandLine.Action, one.Action) << shown;
         EXPECT_EQ(commandLine.Error, one.Error) << shown;
+        if (one.Action == TCommandAction::Run) {
+            EXPECT_EQ(commandLine.PlatformGiven, one.PlatformGiven) << shown;
+        }
     }
 }
 
@@ -99,6 +103,31 @@ TEST(CommandLine, UsageNamesTheProgramItsOptionsQtsAndTheManual) {
     }
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_EQ(VersionText(), "Quorvel Calculator 1.1.0.0\n");
+}
+
+TEST(Platform, PrefersXThenWaylandWhenNothingElseChooses) {
+    struct TCase {
+        const char* QpaPlatform;
+        const char* Display;
+        bool PlatformGiven;
+        std::optional<std::string> Set;
+    };
+    const TCase cases[] = {
+        {nullptr, ":0", false, "xcb;wayland"},
+        {"", ":0", false, "xcb;wayland"},
+        {nullptr, "localhost:10.0", false, "xcb;wayland"},
+        {"wayland", ":0", false, std::nullopt},
+        {"offscreen", ":0", false, std::nullopt},
+        {nullptr, ":0", true, std::nullopt},
+        {nullptr, nullptr, false, std::nullopt},
+        {nullptr, "", false, std::nullopt},
+        {"", "", false, std::nullopt},
+    };
+    for (const TCase& one : cases) {
+        EXPECT_EQ(PlatformToSet(one.QpaPlatform, one.Display, one.PlatformGiven), one.Set)
+            << (one.QpaPlatform ? one.QpaPlatform : "(unset)") << " "
+            << (one.Display ? one.Display : "(unset)") << " " << one.PlatformGiven;
+    }
 }
 
 // Qt 6.4's own words, as it prints them when no platform plugin starts.
