@@ -1,0 +1,224 @@
+#include "CommandLine.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int BadUsage = 2;
+constexpr int StartFailed = 1;
+
+// How a Qt option takes its value. Qt 6.4 reads "-style=fusion" and "-stylesheet=FILE" and
+// "-qmljsdebugger=ARGS", but not "-platform=xcb": that one would reach Qt as a stray argument.
+enum class TValue {
+    None,         // -reverse
+    Next,         // -platform xcb
+    NextOrJoined, // -style fusion, -style=fusion
+    JoinedOnly,   // -dialogs=none: the Windows plugin's options, passed on and unused here
+};
+
+struct TQtOption {
+    std::string_view Name; // without the leading dash
+    TValue Value;
+};
+
+// Qt GUI reads most of them, Qt Widgets -stylesheet and -widgetcount, Qt Core -qmljsdebugger, and
+// the X platform -display and -geometry.
+constexpr TQtOption QtOptions[] = {
+    {"platform", TValue::Next},
+    {"platformpluginpath", TValue::Next},
+    {"platformtheme", TValue::Next},
+    {"plugin", TValue::Next},
+    {"qwindowgeometry", TValue::Next},
+    {"qwindowicon", TValue::Next},
+    {"qwindowtitle", TValue::Next},
+    {"display", TValue::Next},
+    {"geometry", TValue::Next},
+    {"session", TValue::Next},
+    {"style", TValue::NextOrJoined},
+    {"stylesheet", TValue::NextOrJoined},
+    {"qmljsdebugger", TValue::NextOrJoined},
+    {"dialogs", TValue::JoinedOnly},
+    {"fontengine", TValue::JoinedOnly},
+    {"reverse", TValue::None},
+    {"widgetcount", TValue::None},
+};
+
+const TQtOption* FindQtOption(std::string_view name) {
+    for (const TQtOption& option : QtOptions) {
+        if (option.Name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// An argument as a message quotes it: control characters as \xNN, so the message stays one line.
+std::string Quoted(std::string_view argument) {
+    std::string quoted = "'";
+    for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+TCommandLine Refused(std::string error) {
+    TCommandLine refused;
+    refused.Action = TCommandAction::Refuse;
+    refused.Error = std::move(error) + " (see --help)";
+    return refused;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// Writes the whole text to standard output; a failure is reported and gives the exit status.
+int Print(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "quorvel-calculator: cannot write to standard output: %s\n",
+                     std::strerror(errno));
+        return StartFailed;
+    }
+    return 0;
+}
+
+} // namespace
+
+const char* const NoDisplayLine =
+    "quorvel-calculator: cannot open a display; without a desktop run: xvfb-run quorvel-calculator";
+
+TCommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
+    TCommandLine result;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "-h" || argument == "--help") {
+            result.Action = TCommandAction::ShowHelp;
+            return result;
+        }
+        if (argument == "-v" || argument == "--version") {
+            result.Action = TCommandAction::ShowVersion;
+            return result;
+        }
+
+        // One or two dashes, as Qt takes them; the value may follow an "=" in the same argument.
+        std::string_view name = argument;
+        if (name.starts_with("--")) {
+            name.remove_prefix(2);
+        } else if (name.starts_with("-")) {
+            name.remove_prefix(1);
+        } else {
+            name = {};
+        }
+        std::optional<std::string_view> joined;
+        if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+            joined = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        const TQtOption* option = FindQtOption(name);
+        if (option == nullptr ||
+            (joined && (option->Value == TValue::None || option->Value == TValue::Next))) {
+            return Refused("unknown option " + Quoted(argument));
+        }
+        const std::string_view spelt = argument.substr(0, argument.find('='));
+        if (joined) {
+            if (joined->empty()) {
+                return Refused("option " + Quoted(spelt) + " needs a value");
+            }
+        } else if (option->Value == TValue::JoinedOnly) {
+            return Refused("option " + Quoted(spelt) + " needs a value, as in " +
+                           std::string(spelt) + "=VALUE");
+        } else if (option->Value != TValue::None) {
+            if (i + 1 == arguments.size()) {
+                return Refused("option " + Quoted(spelt) + " needs a value");
+            }
+            ++i; // the value, whatever it looks like: Qt takes the next argument as it is
+        }
+        if (option->Name == "platform") {
+            result.PlatformGiven = true;
+        }
+    }
+    return result;
+}
+
+std::string UsageText() {
+    return "quorvel-calculator: Quorvel Calculator, a small exact desktop calculator\n"
+           "Usage: quorvel-calculator [OPTION]...\n"
+           "\n"
+           "  -h, --help     print this help and exit\n"
+           "  -v, --version  print the version and exit\n"
+           "\n"
+           "Qt's standard options are accepted and passed to Qt, with one or two leading dashes:\n"
+           "  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,\n"
+           "  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowicon ICON,\n"
+           "  -qwindowtitle TITLE, -style STYLE, -stylesheet FILE, -session ID, -reverse,\n"
+           "  -widgetcount, -qmljsdebugger ARGS, -dialogs=VALUE, -fontengine=VALUE\n"
+           "  (-style, -stylesheet and -qmljsdebugger also as -style=STYLE; see qt6options(7)).\n"
+           "\n"
+           "The calculator needs an X or Wayland display; without a desktop run it under\n"
+           "xvfb-run. The manual: man quorvel-calculator\n";
+}
+
+std::string VersionText() {
+    return "Quorvel Calculator " QUORVEL_VERSION "\n";
+}
+
+std::optional<std::string> PlatformToSet(const char* qpaPlatform, const char* display,
+                                         bool platformGiven) {
+    const bool platformSet = qpaPlatform != nullptr && *qpaPlatform != '\0';
+    const bool displaySet = display != nullptr && *display != '\0';
+    if (platformSet || platformGiven || !displaySet) {
+        return std::nullopt;
+    }
+    return "xcb;wayland";
+}
+
+TStartupFailure ClassifyStartupFailure(std::string_view fatal,
+                                       std::span<const std::string> earlier) {
+    if (!Contains(fatal, "no Qt platform plugin could be initialized")) {
+        return TStartupFailure::Other;
+    }
+    // The X plugin's and the Wayland plugin's words for a display they cannot reach.
+    for (const std::string& message : earlier) {
+        if (Contains(message, "could not connect to display") ||
+            Contains(message, "Failed to create wl_display")) {
+            return TStartupFailure::NoDisplay;
+        }
+    }
+    return TStartupFailure::NoPlatform;
+}
+
+std::optional<int> PrepareToStart(int argc, char* argv[]) {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const TCommandLine commandLine = ReadCommandLine(arguments);
+    switch (commandLine.Action) {
+    case TCommandAction::ShowHelp:
+        return Print(UsageText());
+    case TCommandAction::ShowVersion:
+        return Print(VersionText());
+    case TCommandAction::Refuse:
+        std::fprintf(stderr, "quorvel-calculator: %s\n", commandLine.Error.c_str());
+        return BadUsage;
+    case TCommandAction::Run:
+        break;
+    }
+    if (const std::optional<std::string> platform = PlatformToSet(
+            std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), commandLine.PlatformGiven)) {
+        setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace quorvel
