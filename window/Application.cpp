@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "Pictures.h"
 #include "Unit3.h"
 
 #include <QApplication>

@@ -1,13 +1,5 @@
 #include "Controls.h"
 
-#include <QtGlobal>
-
-// The resource initialiser is declared where the macro stands, so it must stand outside the
-// namespace; the pictures sit in this static library and nothing else would pull them in.
-static void RegisterPictures() {
-    Q_INIT_RESOURCE(pictures);
-}
-
 namespace quorvel {
 
 namespace {
@@ -211,10 +203,5 @@ constexpr std::size_t UnlitLampRow = RowOf("Image2", Picture);
 static_assert(EachKeyHasOneRow(), "every key of the engine's key table needs exactly one row");
 static_assert(NamesAndTabOrdersDiffer(), "two rows share a name or a tab order");
 static_assert(CharactersClickOneKey(), "a typed character clicks more than one key, or no key");
-
-void LoadPictureResources() {
-    static const bool registered = (RegisterPictures(), true);
-    (void)registered;
-}
 
 } // namespace quorvel

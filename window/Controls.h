@@ -60,7 +60,4 @@ extern const std::size_t DisplayRow;   // Edit1
 extern const std::size_t LitLampRow;   // Image1
 extern const std::size_t UnlitLampRow; // Image2
 
-// Registers the pictures the table names, which are resources of this static library.
-void LoadPictureResources();
-
 } // namespace quorvel

@@ -1,8 +1,15 @@
 #include "Pictures.h"
 
 #include <QImage>
+#include <QtGlobal>
 #include <cmath>
 #include <utility>
+
+// The resource initialiser is declared where the macro stands, so it must stand outside the
+// namespace; the pictures sit in this static library and nothing else would pull them in.
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace quorvel {
 
@@ -19,6 +26,11 @@ double Luminance(QRgb colour) {
 }
 
 } // namespace
+
+void LoadPictureResources() {
+    static const bool registered = (RegisterPictures(), true);
+    (void)registered;
+}
 
 QPixmap InkMask(const QPixmap& picture, const QColor& ink) {
     QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);

@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "Display.h"
 #include "FocusStyle.h"
 #include "MouseButtons.h"
 #include "Pictures.h"
@@ -14,8 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTextDocument>
-#include <QTextOption>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -33,10 +32,7 @@ static_assert(EqualsKey != NoKey);
 const QColor clBackground(0x3A, 0x6E, 0xA5);
 const QColor clSilver(192, 192, 192);
 
-// The system's greyed-out text and window text are the style's, as a desktop theme sets them.
-QColor clGrayText() {
-    return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
-}
+// The system's window text is the style's, as a desktop theme sets it.
 QColor clWindowText() {
     return QApplication::palette().color(QPalette::Active, QPalette::Text);
 }
@@ -68,31 +64,6 @@ QPixmap SeeThrough(const QString& resource) {
     return QPixmap::fromImage(std::move(image));
 }
 
-QPlainTextEdit* MakeDisplay(QWidget* parent) {
-    auto* display = new QPlainTextEdit(parent);
-    // Read-only, but it keeps the focus and a caret like a text box; only the engine sets the text.
-    display->setReadOnly(true);
-    display->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    display->setFocusPolicy(Qt::StrongFocus);
-    display->setTabChangesFocus(true);
-    display->setUndoRedoEnabled(false);
-    display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    display->setLineWidth(2);
-    display->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    display->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    display->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextDocument* document = display->document();
-    QTextOption option = document->defaultTextOption();
-    option.setAlignment(Qt::AlignRight);
-    document->setDefaultTextOption(option);
-    document->setDocumentMargin(1);
-    QPalette colours = display->palette();
-    colours.setColor(QPalette::Base, clGrayText());
-    colours.setColor(QPalette::Text, clWindowText());
-    display->setPalette(colours);
-    return display;
-}
-
 } // namespace
 
 QPoint CentredOnDesktop(QSize desktop, QSize window) {
@@ -101,14 +72,11 @@ QPoint CentredOnDesktop(QSize desktop, QSize window) {
 }
 
 TForm1::TForm1(char separator, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      Engine(*this, separator) {
+    : QWidget(parent, Form1Flags), Engine(*this, separator) {
     LoadPictureResources();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quorvel Calculator v1.1"));
-    setFixedSize(289, 351);
+    setWindowTitle(QString::fromUtf8(Form1Caption));
+    setFixedSize(Form1ClientSize);
     setFont(MakeFont(WindowFont));
 
     QPalette colours = palette();
