@@ -3,6 +3,8 @@
 // unless said otherwise:
 //   mapped  the MapNotify of its top-level window
 //   frame   its first frame: the last damage to the window before it stays unchanged for 100 ms
+//   cpu     the time its threads spent on a core up to the first frame
+//   waiting the time its threads spent ready to run but waiting for a core, up to the first frame
 //   click   from an XTest click (press and release) on the key's centre, made once the window is
 //           idle, to the first damage inside the display's rectangle
 //   memory  its peak resident memory (VmHWM) 500 ms after the map, before any input, in KiB
@@ -18,8 +20,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <optional>
 #include <poll.h>
+#include <string>
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,6 +117,38 @@ long PeakMemoryKiB() {
         Fail("no VmHWM in the program's /proc status");
     }
     return kib;
+}
+
+struct TCoreTimes {
+    double Running = 0, Waiting = 0; // ms
+};
+
+// Summed over the program's threads as they are now, from the scheduler's own nanoseconds: the
+// clock ticks of /proc/PID/stat are too coarse for a start-up. A thread that has ended is missed.
+TCoreTimes CoreTimes() {
+    const std::string path = "/proc/" + std::to_string(Program) + "/task/";
+    DIR* tasks = opendir(path.c_str());
+    if (tasks == nullptr) {
+        Fail("cannot read the program's threads in /proc");
+    }
+    TCoreTimes times;
+    while (const dirent* task = readdir(tasks)) {
+        const std::string statPath = path + task->d_name + "/schedstat";
+        FILE* stat = task->d_name[0] == '.' ? nullptr : std::fopen(statPath.c_str(), "r");
+        unsigned long long running = 0, waiting = 0;
+        if (stat != nullptr) {
+            if (std::fscanf(stat, "%llu %llu", &running, &waiting) == 2) {
+                times.Running += double(running) / 1e6;
+                times.Waiting += double(waiting) / 1e6;
+            }
+            std::fclose(stat);
+        }
+    }
+    closedir(tasks);
+    if (times.Running <= 0) {
+        Fail("no scheduler times in the program's /proc (schedstat)");
+    }
+    return times;
 }
 
 class TWatch {
@@ -251,6 +287,7 @@ int main(int argc, char* argv[]) {
         }
     } while (!watch.Take(event));
     const TClock::time_point frame = watch.Settle(watch.LastDamage, mapped + StartLimit);
+    const TCoreTimes untilFrame = CoreTimes(); // idle since the frame, so nothing is added
     watch.Idle(mapped + MemoryDelay);
     const long memoryKiB = PeakMemoryKiB();
 
@@ -299,9 +336,9 @@ int main(int argc, char* argv[]) {
     Program = 0;
     const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 
-    std::printf("%.1f\t%.1f\t%.1f\t%ld\t%d\n", Milliseconds(mapped - started),
-                Milliseconds(frame - started), Milliseconds(*shown - pressed), memoryKiB,
-                exitStatus);
+    std::printf("%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%ld\t%d\n", Milliseconds(mapped - started),
+                Milliseconds(frame - started), untilFrame.Running, untilFrame.Waiting,
+                Milliseconds(*shown - pressed), memoryKiB, exitStatus);
     XCloseDisplay(X);
     return 0;
 }

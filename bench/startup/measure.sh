@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Times the calculator's start-up against reference-window, the same window as a plain Qt program
-# builds it (ReferenceWindow.cpp). Both run in turns, the order swapped every round, on one
-# virtual X server without a window manager, watched by startup-watch: exec to the window's map,
-# exec to its first frame, a click on "5" to the display showing it, and the peak memory. Each run
-# also closes the window as a close box does and checks that the program exits with status 0.
-# Prints, per program, the median and the range of each; the ratios are the medians of the
-# rounds' ratios. A benchmark: it fails only when it cannot measure, never on what it measures.
+# builds it (ReferenceWindow.cpp). Both run in turns, the order swapped every round, after a
+# warm-up round, on one virtual X server without a window manager, watched by startup-watch: exec
+# to the window's map, exec to its first frame (and the time on a core and waiting for one until
+# then), a click on "5" to the display showing it, and the peak memory. Each run also closes the
+# window as a close box does and checks that the program exits with status 0. Prints, per
+# program, the median and the range of each; the ratios are the medians of the rounds' ratios.
+# A benchmark: it fails only when it cannot measure, never on what it measures.
 # Usage: bench/startup/measure.sh [BUILD_DIR [ROUNDS [RUSSIAN_ROUNDS]]]   (build, 15, 5)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -88,7 +89,7 @@ if ((russian_rounds > 0)); then
 fi
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
-failed=$(awk -F'\t' '$7 != 0' "$scratch/english" "$scratch/russian")
+failed=$(awk -F'\t' '$9 != 0' "$scratch/english" "$scratch/russian")
 if [[ -n "$failed" ]]; then
     echo "measure: a program did not exit with status 0 after its window was closed:" >&2
     echo "$failed" >&2
@@ -97,8 +98,8 @@ fi
 
 echo "Start-up on Xvfb without a window manager, $(nproc) cores, load average" \
     "$load_before before and $load_after after."
-echo "Median (min-max) per program; ratio: Project2 / reference-window, the median of the rounds."
-# report TITLE FILE: the table of one language.
+echo "Median (min-max); the ratio is Project2 / reference-window, the median of the rounds' ratios."
+# report TITLE FILE: the table of one language, a line per measure.
 report() {
     awk -F'\t' -v title="$1" '
         function sort(list, n,    i, j, t) {
@@ -107,37 +108,34 @@ report() {
                     t = list[j]; list[j] = list[j - 1]; list[j - 1] = t
                 }
         }
-        function cell(list, n, format) {
+        function cell(program, column, format,    n, round, list, median) {
+            n = 0
+            for (round = 1; round <= rounds; round++)
+                list[++n] = program == "ratio" ? \
+                    value["Project2", round, column] / value["reference-window", round, column] : \
+                    value[program, round, column]
             sort(list, n)
             median = n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
             return sprintf(format " (" format "-" format ")", median, list[1], list[n])
         }
-        function row(label, program,    column, n, round, list, text) {
-            text = sprintf("%-17s", label)
-            for (column = 3; column <= 6; column++) {
-                n = 0
-                for (round = 1; round <= rounds; round++) {
-                    if (program == "ratio") {
-                        list[++n] = value["Project2", round, column] / \
-                            value["reference-window", round, column]
-                    } else {
-                        list[++n] = value[program, round, column] / (column == 6 ? 1024 : 1)
-                    }
-                }
-                text = text sprintf("  %-24s", cell(list, n, program == "ratio" ? "%.2f" : "%.1f"))
-            }
-            sub(/ +$/, "", text)
-            print text
+        function row(label, column) {
+            printf "%-34s  %-21s  %-21s  %s\n", label, cell("Project2", column, "%.1f"),
+                cell("reference-window", column, "%.1f"), cell("ratio", column, "%.2f")
         }
-        { value[$2, $1, 3] = $3; value[$2, $1, 4] = $4; value[$2, $1, 5] = $5
-          value[$2, $1, 6] = $6; if ($1 > rounds) rounds = $1 }
+        {
+            for (column = 3; column <= 8; column++)
+                value[$2, $1, column] = column == 8 ? $column / 1024 : $column
+            if ($1 > rounds) rounds = $1
+        }
         END {
-            printf "%s, %d round%s after a warm-up:\n", title, rounds, rounds == 1 ? "" : "s"
-            printf "%-17s  %-24s  %-24s  %-24s  %s\n", "", "exec to map, ms",
-                "exec to first frame, ms", "click to display, ms", "peak memory, MiB"
-            row("Project2", "Project2")
-            row("reference-window", "reference-window")
-            row("ratio", "ratio")
+            printf "%-34s  %-21s  %-21s  %s\n", sprintf("%s, %d round%s", title, rounds,
+                rounds == 1 ? "" : "s"), "Project2", "reference-window", "ratio"
+            row("exec to map, ms", 3)
+            row("exec to first frame, ms", 4)
+            row("  on a core, ms (all threads)", 5)
+            row("  waiting for a core, ms", 6)
+            row("click on 5 to display, ms", 7)
+            row("peak memory (VmHWM), MiB", 8)
         }' "$2"
 }
 report "LANG=C.UTF-8" "$scratch/english"
