@@ -13,6 +13,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
 rounds=${2:-15}
 russian_rounds=${3:-5}
+if [[ ! "$rounds" =~ ^[1-9][0-9]*$ || ! "$russian_rounds" =~ ^[0-9]+$ ]]; then
+    echo "usage: measure.sh [BUILD_DIR [ROUNDS [RUSSIAN_ROUNDS]]]   (ROUNDS at least 1)" >&2
+    exit 2
+fi
 
 "$root/tools/setup-deps.sh" startup
 for program in Project2 reference-window startup-watch; do
@@ -48,13 +52,15 @@ if [[ ! -s "$scratch/display" ]]; then
     cat "$scratch/xvfb.log" >&2
     exit 1
 fi
-export DISPLAY=:$(<"$scratch/display")
+server=$(<"$scratch/display")
+export DISPLAY=:$server
 export XAUTHORITY=$scratch/auth
 xauth -q add "$DISPLAY" . "$cookie"
 
 # Qt on this server, with nothing of the desktop session it may have been started from.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch
-unset WAYLAND_DISPLAY LANGUAGE LC_ALL $(compgen -e | grep '^LC_' || true)
+mapfile -t locale_settings < <(compgen -e | grep '^LC_' || true)
+unset WAYLAND_DISPLAY LANGUAGE "${locale_settings[@]}"
 
 # Where the click goes and where the display is, from the control table itself.
 key=$("$build/reference-window" --place Button5)
@@ -111,9 +117,13 @@ report() {
         function cell(program, column, format,    n, round, list, median) {
             n = 0
             for (round = 1; round <= rounds; round++)
-                list[++n] = program == "ratio" ? \
-                    value["Project2", round, column] / value["reference-window", round, column] : \
-                    value[program, round, column]
+                if (program != "ratio")
+                    list[++n] = value[program, round, column]
+                else if (value["reference-window", round, column] > 0)
+                    list[++n] = value["Project2", round, column] / \
+                        value["reference-window", round, column]
+            if (n == 0)
+                return "-"
             sort(list, n)
             median = n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
             return sprintf(format " (" format "-" format ")", median, list[1], list[n])
