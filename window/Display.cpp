@@ -1,5 +1,6 @@
 #include "Display.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
@@ -200,6 +201,18 @@ void TDisplay::changeEvent(QEvent* event) {
     default:
         break;
     }
+}
+
+QPlainTextEdit* MakeDisplay(QWidget* parent) {
+    auto* display = new TDisplay(parent);
+    // The system's greyed-out text as the background and its text colour as the ink, as a
+    // desktop theme sets them.
+    const QPalette system = QApplication::palette();
+    QPalette colours = display->palette();
+    colours.setColor(QPalette::Base, system.color(QPalette::Disabled, QPalette::WindowText));
+    colours.setColor(QPalette::Text, system.color(QPalette::Active, QPalette::Text));
+    display->setPalette(colours);
+    return display;
 }
 
 } // namespace quorvel

@@ -32,4 +32,8 @@ private:
     void PaintSurround();
 };
 
+// The display as the window shows it: a TDisplay in the system's greyed-out colours. The start-up
+// benchmark's reference program builds it here too, so both measure the same widget.
+QPlainTextEdit* MakeDisplay(QWidget* parent);
+
 } // namespace quorvel

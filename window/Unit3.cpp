@@ -32,10 +32,7 @@ static_assert(EqualsKey != NoKey);
 const QColor clBackground(0x3A, 0x6E, 0xA5);
 const QColor clSilver(192, 192, 192);
 
-// The system's greyed-out text and window text are the style's, as a desktop theme sets them.
-QColor clGrayText() {
-    return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
-}
+// The system's window text is the style's, as a desktop theme sets it.
 QColor clWindowText() {
     return QApplication::palette().color(QPalette::Active, QPalette::Text);
 }
@@ -49,15 +46,6 @@ QFont MakeFont(const TFontStyle& style) {
     return font;
 }
 
-QPlainTextEdit* MakeDisplay(QWidget* parent) {
-    auto* display = new TDisplay(parent);
-    QPalette colours = display->palette();
-    colours.setColor(QPalette::Base, clGrayText());
-    colours.setColor(QPalette::Text, clWindowText());
-    display->setPalette(colours);
-    return display;
-}
-
 } // namespace
 
 QPoint CentredOnDesktop(QSize desktop, QSize window) {
@@ -66,13 +54,10 @@ QPoint CentredOnDesktop(QSize desktop, QSize window) {
 }
 
 TForm1::TForm1(char separator, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      Engine(*this, separator) {
+    : QWidget(parent, Form1Flags), Engine(*this, separator) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quorvel Calculator v1.1"));
-    setFixedSize(289, 351);
+    setWindowTitle(QString::fromUtf8(Form1Caption));
+    setFixedSize(Form1ClientSize);
     setFont(MakeFont(WindowFont));
 
     QPalette colours = palette();

@@ -34,6 +34,14 @@ void PrepareApplication();
 // top-left corner clamped to 0, 0 when the desktop is the smaller one.
 QPoint CentredOnDesktop(QSize desktop, QSize window);
 
+// The window itself: its caption, a frame with a title bar and a close box that cannot be
+// resized, and the size of its client area.
+inline constexpr const char* Form1Caption = "Quorvel Calculator v1.1";
+inline constexpr Qt::WindowFlags Form1Flags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+inline constexpr QSize Form1ClientSize{289, 351};
+
 // The calculator's one window: the controls of the stored layout (window/Controls.cpp) over the
 // engine. It holds no logic of its own: a click presses the key in the engine, the engine calls
 // back through IWindowOps, and a failure the engine reports is shown in the error box.

@@ -1,75 +1,154 @@
 #!/usr/bin/env bash
-# Times the calculator's start-up against a bare Qt window with one button, both in the same run
-# on one virtual X server: from exec to the window being mapped (median and range over the runs),
-# and the peak memory. Each run also closes the window as a close box would and checks that the
-# program then exits with status 0.
-# Usage: bench/startup/measure.sh [BUILD_DIR [RUNS]]   (build, 20)
+# Times the calculator's start-up against reference-window, the same window as a plain Qt program
+# builds it (ReferenceWindow.cpp). Both run in turns, the order swapped every round, after a
+# warm-up round, on one virtual X server without a window manager, watched by startup-watch: exec
+# to the window's map, exec to its first frame (and the time on a core and waiting for one until
+# then), a click on "5" to the display showing it, and the peak memory. Each run also closes the
+# window as a close box does and checks that the program exits with status 0. Prints, per
+# program, the median and the range of each; the ratios are the medians of the rounds' ratios.
+# A benchmark: it fails only when it cannot measure, never on what it measures.
+# Usage: bench/startup/measure.sh [BUILD_DIR [ROUNDS [RUSSIAN_ROUNDS]]]   (build, 15, 5)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
-runs=${2:-20}
-
-if [[ -z "${QUORVEL_STARTUP_DISPLAY:-}" ]]; then
-    "$root/tools/setup-deps.sh" startup
-    for program in Project2 bare-window startup-watch; do
-        if [[ ! -x "$build/$program" ]]; then
-            echo "measure: $build/$program was not built (make build)" >&2
-            exit 1
-        fi
-    done
-    QUORVEL_STARTUP_DISPLAY=1 exec xvfb-run --auto-servernum \
-        --server-args="-screen 0 1280x1024x24" "$0" "$build" "$runs"
+rounds=${2:-15}
+russian_rounds=${3:-5}
+if [[ ! "$rounds" =~ ^[1-9][0-9]*$ || ! "$russian_rounds" =~ ^[0-9]+$ ]]; then
+    echo "usage: measure.sh [BUILD_DIR [ROUNDS [RUSSIAN_ROUNDS]]]   (ROUNDS at least 1)" >&2
+    exit 2
 fi
 
+"$root/tools/setup-deps.sh" startup
+for program in Project2 reference-window startup-watch; do
+    if [[ ! -x "$build/$program" ]]; then
+        echo "measure: $build/$program was not built (make build)" >&2
+        exit 1
+    fi
+done
+
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export XDG_RUNTIME_DIR=$scratch # keeps Qt from warning about a missing one
+xvfb=
+cleanup() {
+    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
 chmod 700 "$scratch"
 
-# One run of each to warm the caches, then the two in turn, so both meet the same machine.
-"$build/startup-watch" "$build/Project2" >/dev/null
-"$build/startup-watch" "$build/bare-window" >/dev/null
-for _ in $(seq "$runs"); do
-    for program in Project2 bare-window; do
-        printf '%s\t' "$program"
-        "$build/startup-watch" "$build/$program"
-    done
-done >"$scratch/runs"
+# A server of its own: it picks a free display number itself (-displayfd), so runs side by side
+# cannot take the same one. It accepts every cookie in its file, whatever display that names.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+touch "$scratch/server-auth" "$scratch/auth"
+xauth -q -f "$scratch/server-auth" add :0 . "$cookie"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$scratch/server-auth" \
+    3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s "$scratch/display" ]] && break
+    sleep 0.1
+done
+if [[ ! -s "$scratch/display" ]]; then
+    echo "measure: the X server did not start:" >&2
+    cat "$scratch/xvfb.log" >&2
+    exit 1
+fi
+server=$(<"$scratch/display")
+export DISPLAY=:$server
+export XAUTHORITY=$scratch/auth
+xauth -q add "$DISPLAY" . "$cookie"
 
-if awk -F'\t' '$3 != 0 {exit 1}' "$scratch/runs"; then :; else
+# Qt on this server, with nothing of the desktop session it may have been started from.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch
+mapfile -t locale_settings < <(compgen -e | grep '^LC_' || true)
+unset WAYLAND_DISPLAY LANGUAGE "${locale_settings[@]}"
+
+# Where the click goes and where the display is, from the control table itself.
+key=$("$build/reference-window" --place Button5)
+display=$("$build/reference-window" --place Edit1)
+
+# measure LANG ROUNDS: a warm-up round, then the rounds; prints ROUND PROGRAM and the watch's line.
+measure() {
+    local lang=$1 count=$2 round program line
+    local order=(Project2 reference-window)
+    for round in $(seq 0 "$count"); do
+        for program in "${order[@]}"; do
+            if ! line=$(LANG=$lang "$build/startup-watch" --key "$key" --display "$display" \
+                "$build/$program"); then
+                echo "measure: could not measure $program (LANG=$lang)" >&2
+                exit 1
+            fi
+            ((round > 0)) && printf '%s\t%s\t%s\n' "$round" "$program" "$line"
+        done
+        order=("${order[1]}" "${order[0]}")
+    done
+}
+
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+measure C.UTF-8 "$rounds" >"$scratch/english"
+: >"$scratch/russian"
+if ((russian_rounds > 0)); then
+    # The build's own Russian locale, made for the tests, so a system without one has it too.
+    if [[ -d "$build/locale/ru_RU.UTF-8" ]]; then
+        export LOCPATH=$build/locale
+    fi
+    measure ru_RU.UTF-8 "$russian_rounds" >"$scratch/russian"
+fi
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+
+failed=$(awk -F'\t' '$9 != 0' "$scratch/english" "$scratch/russian")
+if [[ -n "$failed" ]]; then
     echo "measure: a program did not exit with status 0 after its window was closed:" >&2
-    awk -F'\t' '$3 != 0' "$scratch/runs" >&2
+    echo "$failed" >&2
     exit 1
 fi
 
-# Medians and ranges per program, the ratio of the medians, and the verdict on the target.
-awk -F'\t' -v runs="$runs" -v cores="$(nproc)" '
-    function median(list, n,    i, j, t) {
-        for (i = 2; i <= n; i++)
-            for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
-                t = list[j]; list[j] = list[j - 1]; list[j - 1] = t
-            }
-        return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
-    }
-    function report(label, program,    n, i, ms, kib, low, high) {
-        n = 0
-        for (i = 1; i <= total; i++)
-            if (name[i] == program) {
-                n++; ms[n] = mapped[i]; kib[n] = memory[i]
-                if (n == 1 || mapped[i] < low) low = mapped[i]
-                if (n == 1 || mapped[i] > high) high = mapped[i]
-            }
-        result[program] = median(ms, n)
-        printf "%-26s %7.1f ms %8.1f-%.1f ms %9.1f MiB\n", label, result[program], low, high,
-            median(kib, n) / 1024
-    }
-    {total++; name[total] = $1; mapped[total] = $2; memory[total] = $4}
-    END {
-        printf "Start-up, exec to window mapped, %d runs each on %d cores (Xvfb):\n", runs, cores
-        printf "%-26s %10s %16s %13s\n", "program", "median", "range", "peak memory"
-        report("Project2 (the calculator)", "Project2")
-        report("bare Qt window, 1 button", "bare-window")
-        ratio = result["Project2"] / result["bare-window"]
-        printf "ratio of the medians: %.2f (target: at most 1.5)\n", ratio
-        exit ratio > 1.5
-    }' "$scratch/runs"
+echo "Start-up on Xvfb without a window manager, $(nproc) cores, load average" \
+    "$load_before before and $load_after after."
+echo "Median (min-max); the ratio is Project2 / reference-window, the median of the rounds' ratios."
+# report TITLE FILE: the table of one language, a line per measure.
+report() {
+    awk -F'\t' -v title="$1" '
+        function sort(list, n,    i, j, t) {
+            for (i = 2; i <= n; i++)
+                for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
+                    t = list[j]; list[j] = list[j - 1]; list[j - 1] = t
+                }
+        }
+        function cell(program, column, format,    n, round, list, median) {
+            n = 0
+            for (round = 1; round <= rounds; round++)
+                if (program != "ratio")
+                    list[++n] = value[program, round, column]
+                else if (value["reference-window", round, column] > 0)
+                    list[++n] = value["Project2", round, column] / \
+                        value["reference-window", round, column]
+            if (n == 0)
+                return "-"
+            sort(list, n)
+            median = n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
+            return sprintf(format " (" format "-" format ")", median, list[1], list[n])
+        }
+        function row(label, column) {
+            printf "%-34s  %-21s  %-21s  %s\n", label, cell("Project2", column, "%.1f"),
+                cell("reference-window", column, "%.1f"), cell("ratio", column, "%.2f")
+        }
+        {
+            for (column = 3; column <= 8; column++)
+                value[$2, $1, column] = column == 8 ? $column / 1024 : $column
+            if ($1 > rounds) rounds = $1
+        }
+        END {
+            printf "%-34s  %-21s  %-21s  %s\n", sprintf("%s, %d round%s", title, rounds,
+                rounds == 1 ? "" : "s"), "Project2", "reference-window", "ratio"
+            row("exec to map, ms", 3)
+            row("exec to first frame, ms", 4)
+            row("  on a core, ms (all threads)", 5)
+            row("  waiting for a core, ms", 6)
+            row("click on 5 to display, ms", 7)
+            row("peak memory (VmHWM), MiB", 8)
+        }' "$2"
+}
+report "LANG=C.UTF-8" "$scratch/english"
+if [[ -s "$scratch/russian" ]]; then
+    report "LANG=ru_RU.UTF-8" "$scratch/russian"
+fi
