@@ -33,15 +33,7 @@ void PrepareApplication() {
     // Ties the window to its desktop entry, so docks and taskbars show the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Calculator"));
 
-    // Free faces with the same roles as the layout's: metric-compatible sans, an old-style serif
-    // with lining figures (a calculator's "1" must not look like an "I"), a chancery script and a
-    // bold condensed sans.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("Linux Libertine O"));
-    QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"));
-    QFont::insertSubstitution(QStringLiteral("Franklin Gothic Medium"),
-                              QStringLiteral("Nimbus Sans Narrow"));
+    PrepareFonts();
 
     // The icon of the application, one 32-pixel image; the window keeps none of its own and shows
     // this one. Desktops take larger ones from the desktop entry's icon theme.

@@ -37,15 +37,6 @@ QColor clWindowText() {
     return QApplication::palette().color(QPalette::Active, QPalette::Text);
 }
 
-QFont MakeFont(const TFontStyle& style) {
-    QFont font(QString::fromLatin1(style.Face)); // the face the layout names; substitutes map it
-    font.setPixelSize(std::abs(style.Height));
-    font.setBold(style.Bold);
-    font.setItalic(style.Italic);
-    font.setStrikeOut(style.StrikeOut);
-    return font;
-}
-
 } // namespace
 
 QPoint CentredOnDesktop(QSize desktop, QSize window) {
@@ -58,7 +49,7 @@ TForm1::TForm1(char separator, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(Form1Caption));
     setFixedSize(Form1ClientSize);
-    setFont(MakeFont(WindowFont));
+    setFont(LayoutFont(WindowFont));
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, clBackground);
@@ -74,7 +65,7 @@ TForm1::TForm1(char separator, QWidget* parent)
         control->setObjectName(
             QString::fromLatin1(row.Id.Name.data(), qsizetype(row.Id.Name.size())));
         if (row.Font.Face != nullptr) {
-            control->setFont(MakeFont(row.Font));
+            control->setFont(LayoutFont(row.Font));
         }
         if (row.Hint != nullptr) {
             control->setToolTip(QString::fromUtf8(row.Hint));

@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "WindowOps.h"
 
+#include <QFont>
 #include <QMessageBox>
 #include <QPoint>
 #include <QSize>
@@ -24,6 +25,13 @@ namespace quorvel {
 // hints and messages are the same in both.
 enum class TLanguage { English, Russian };
 TLanguage UserLanguage();
+
+// The free face standing in for a face of the layout (Fonts.cpp), at the layout's pixel height.
+QFont LayoutFont(const TFontStyle& style);
+
+// Makes the fonts ready: Qt is to read the font list without the slow Type 1 copies, and the
+// window font becomes the application's. Call before any widget exists.
+void PrepareFonts();
 
 // What the whole application shares: its title (the error box's title too), version, icon, Qt's
 // translation, and the free faces that stand in for the layout's fonts. Call once, after the
@@ -51,6 +59,7 @@ inline constexpr QSize Form1ClientSize{289, 351};
 //   Clipboard.cpp  copy and paste
 //   ErrorBox.cpp   the error box
 //   WindowHints.cpp what the window asks of an X11 window manager
+//   Fonts.cpp      the free faces that stand in for the layout's
 class TForm1 : public QWidget, public IWindowOps {
 public:
     explicit TForm1(char separator, QWidget* parent = nullptr);

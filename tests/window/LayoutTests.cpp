@@ -166,7 +166,7 @@ private slots:
             if (row.Face != nullptr) {
                 const QFont font = control->font();
                 const QString style = QLatin1String(row.Style);
-                QCOMPARE(font.family(), QLatin1String(row.Face));
+                QCOMPARE(font.family(), Substitutes.at(row.Face)); // named directly
                 QVERIFY2(QFontInfo(font).family().startsWith(Substitutes.at(row.Face)),
                          qPrintable(name + ": " + QFontInfo(font).family()));
                 QCOMPARE(font.pixelSize(), row.Pixels);

@@ -1,0 +1,65 @@
+// The faces the window draws with: free faces from Debian in place of the layout's.
+#include "Unit3.h"
+
+#include <QApplication>
+#include <QFont>
+#include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <string_view>
+
+namespace quorvel {
+
+namespace {
+
+// The free face with the same role as each of the layout's: metric-compatible sans, an old-style
+// serif with lining figures (a calculator's "1" must not look like an "I"), a chancery script and
+// a bold condensed sans. Named directly, so no substitution is looked up.
+QString InstalledFamily(std::string_view face) {
+    if (face == "Arial" || face == "MS Sans Serif") {
+        return QStringLiteral("Liberation Sans");
+    }
+    if (face == "Garamond") {
+        return QStringLiteral("Linux Libertine O");
+    }
+    if (face == "Monotype Corsiva") {
+        return QStringLiteral("Z003");
+    }
+    if (face == "Franklin Gothic Medium") {
+        return QStringLiteral("Nimbus Sans Narrow");
+    }
+    qFatal("the layout names a face with no stand-in: %s", std::string(face).c_str());
+}
+
+} // namespace
+
+QFont LayoutFont(const TFontStyle& style) {
+    QFont font(InstalledFamily(style.Face));
+    font.setPixelSize(std::abs(style.Height));
+    font.setBold(style.Bold);
+    font.setItalic(style.Italic);
+    font.setStrikeOut(style.StrikeOut);
+    return font;
+}
+
+void PrepareFonts() {
+    // Debian installs the script and the condensed face both as Type 1 and as OpenType fonts of
+    // the same names; the Type 1 files are the slower to open and draw, so this process takes the
+    // OpenType ones. Done before Qt reads the font list, which it does at the first font it needs.
+    FcConfig* config = FcInitLoadConfig();
+    constexpr auto noType1 =
+        "<fontconfig><selectfont><rejectfont><pattern><patelt name=\"fontformat\">"
+        "<string>Type 1</string></patelt></pattern></rejectfont></selectfont></fontconfig>";
+    if (config != nullptr &&
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(noType1),
+                                       FcFalse) &&
+        FcConfigBuildFonts(config)) {
+        FcConfigSetCurrent(config);
+    }
+    if (config != nullptr) {
+        FcConfigDestroy(config); // the current configuration keeps its own reference
+    }
+    // The window font is the application's: nothing draws in another face it would have to load.
+    QApplication::setFont(LayoutFont(WindowFont));
+}
+
+} // namespace quorvel
