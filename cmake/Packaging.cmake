@@ -1,5 +1,5 @@
 # Installation and the Debian package: the program (as quorvel-calculator), the driver, the
-# desktop entry, the icon in the hicolor theme and the AppStream metainfo.
+# desktop entry, the icon set in the hicolor theme and the AppStream metainfo.
 include(GNUInstallDirs)
 set(QUORVEL_APP_ID org.quorvel.Calculator)
 
@@ -8,11 +8,15 @@ install(FILES packaging/${QUORVEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${QUORVEL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES window/pictures/MAINICON.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${QUORVEL_APP_ID}.png)
-install(FILES window/pictures/MAINICON-256.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
-        RENAME ${QUORVEL_APP_ID}.png)
+# The icon set that tools/draw-pictures drew; the window itself keeps only its 32-pixel icon.
+foreach(size 16 24 32 48 64 128 256)
+    install(FILES packaging/icons/${size}x${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${QUORVEL_APP_ID}.png)
+endforeach()
+install(FILES packaging/icons/scalable.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${QUORVEL_APP_ID}.svg)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvel-calculator)

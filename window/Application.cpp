@@ -36,10 +36,9 @@ void PrepareApplication() {
     QFont::insertSubstitution(QStringLiteral("Franklin Gothic Medium"),
                               QStringLiteral("Nimbus Sans Narrow"));
 
-    // The icon of the application; the window keeps none of its own and shows this one.
-    QIcon icon(QStringLiteral(":/pictures/MAINICON.png"));
-    icon.addFile(QStringLiteral(":/pictures/MAINICON-256.png"));
-    QApplication::setWindowIcon(icon);
+    // The icon of the application; the window keeps none of its own and shows this one. The
+    // larger sizes come from the icon theme, where the package installs them.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/MAINICON.png")));
 }
 
 } // namespace quorvel

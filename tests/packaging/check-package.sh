@@ -18,8 +18,8 @@ contents=$(dpkg-deb --contents "$package" | awk '{print $NF}')
 for path in ./usr/bin/quorvel-calculator ./usr/bin/quorvel-keys \
     ./usr/share/applications/org.quorvel.Calculator.desktop \
     ./usr/share/metainfo/org.quorvel.Calculator.metainfo.xml \
-    ./usr/share/icons/hicolor/32x32/apps/org.quorvel.Calculator.png \
-    ./usr/share/icons/hicolor/256x256/apps/org.quorvel.Calculator.png; do
+    ./usr/share/icons/hicolor/scalable/apps/org.quorvel.Calculator.svg \
+    ./usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.quorvel.Calculator.png; do
     grep -qxF "$path" <<<"$contents" || { echo "missing from the package: $path"; failed=1; }
 done
 

@@ -47,7 +47,7 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(QCoreApplication::applicationName(), "Quorvel Calculator");
-        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         QCOMPARE(form.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
 
