@@ -14,12 +14,15 @@ if(NOT SCDOC)
     message(STATUS "scdoc is missing, the manual pages cannot be built: "
                    "tools/setup-deps.sh packaging installs it")
 endif()
+set(QUORVEL_RELEASE_EPOCH 1797292800) # 2026-12-15, the date of the release in the metainfo
 set(QUORVEL_MAN_PAGES)
 foreach(page quorvel-calculator.1 quorvel-keys.1)
     set(source ${CMAKE_SOURCE_DIR}/packaging/man/${page}.scd)
     set(roff ${QUORVEL_PACKAGING_OUT}/man/${page})
     if(SCDOC)
-        set(make_roff ${SCDOC} < ${source} > ${roff})
+        # The page's date is the release's, not the day it was built.
+        set(make_roff ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${QUORVEL_RELEASE_EPOCH}
+            ${SCDOC} < ${source} > ${roff})
     else()
         set(make_roff ${CMAKE_COMMAND} -E echo "scdoc is missing: tools/setup-deps.sh packaging"
             COMMAND ${CMAKE_COMMAND} -E false)
