@@ -10,12 +10,17 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initial
 	UBSAN_OPTIONS=print_stacktrace=1
 FUZZ_SECONDS ?= 300
 
+# Package groups in tools/deps/: running the calculator needs the base one; building everything
+# and testing also need the packaging tools (lintian, scdoc, man, Xvfb, Qt's SVG module).
+DEP_GROUPS = base
+build test: DEP_GROUPS = base packaging
+
 .PHONY: all deps configure build run test test-sanitize bench fuzz clean
 
 all: build
 
 deps:
-	@tools/setup-deps.sh
+	@tools/setup-deps.sh $(DEP_GROUPS)
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
@@ -23,7 +28,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the program: the tests, the tools and the manual pages wait for `make build`.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target Project2
 	@tools/run-window.sh $(BUILD_DIR)/Project2
 
 define sanitized-tests

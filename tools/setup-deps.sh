@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the named groups (tools/deps/GROUP.txt; "base" when none is
 # named), and only those missing. Runs apt-get itself, through sudo when not root, so a fresh
-# Debian 12 machine needs nothing installed by hand.
+# Debian 12 or 13 machine needs nothing installed by hand; every name in the lists exists in both.
 set -euo pipefail
 deps=$(dirname "$0")/deps
 groups=("$@")

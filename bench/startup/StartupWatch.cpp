@@ -259,7 +259,9 @@ int main(int argc, char* argv[]) {
     }
     if (Program == 0) {
         // What the program prints would mix with the results.
-        std::freopen("/dev/null", "w", stdout);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) {
+            _exit(126);
+        }
         execvp(argv[first], argv + first);
         std::perror("startup-watch: exec");
         _exit(127);

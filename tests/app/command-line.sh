@@ -12,8 +12,9 @@ failures=0
 
 # No display, and no choice of platform, from the environment this test runs in.
 bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
-# A display number with no X server behind it.
-dead=99
+# A display number with no X server behind it, far above the numbers xvfb-run -a takes (99 on)
+# for the tests that run beside this one.
+dead=$((4000 + $$ % 1000))
 while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]]; do
     dead=$((dead + 1))
 done

@@ -1,8 +1,10 @@
-// draw-pictures: draws the memory lamps, the bitmap-button pictures and the program icon into
-// the directory named on the command line. Nothing but this file and the Qt it is built with
-// decides the output, so a second run writes the same bytes.
+// draw-pictures: draws the memory lamps, the bitmap-button pictures and the window's icon into
+// the first directory named on the command line, and the icon set the package installs into the
+// second. Nothing but this file and the Qt it is built with decides the output, so a second run
+// writes the same bytes.
 #include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,7 +12,9 @@
 #include <QPen>
 #include <QPoint>
 #include <QRectF>
+#include <QSize>
 #include <QString>
+#include <QSvgGenerator>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -308,13 +312,10 @@ QImage DrawExponent() {
 
 // ---- Program icon -----------------------------------------------------------------------------
 
-// Drawn in a 32-unit square and scaled, so every size shows the same drawing.
-QImage DrawIcon(int size) {
-    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
+// Painted in a 32-unit square, so every size, and the scalable icon, shows the same drawing.
+constexpr double IconUnits = 32.0;
+
+void PaintIcon(QPainter& painter) {
     painter.translate(16.0, 16.2);
     painter.rotate(-10.0);
 
@@ -363,8 +364,38 @@ QImage DrawIcon(int size) {
             painter.drawRoundedRect(key, 0.7, 0.7);
         }
     }
+}
+
+QImage DrawIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / IconUnits, size / IconUnits);
+    PaintIcon(painter);
     painter.end();
     return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The same drawing as SVG, for the hicolor theme's scalable folder.
+bool WriteScalableIcon(const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRectF(0.0, 0.0, IconUnits, IconUnits));
+    svg.setTitle(QStringLiteral("Quorvel Calculator"));
+    svg.setDescription(QStringLiteral("The program icon: a blue calculator with a display and "
+                                      "sixteen keys"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        std::fprintf(stderr, "draw-pictures: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    // The generator writes the painter's font into every group even where no text is drawn;
+    // without an application the default font has the size -1, which SVG readers refuse.
+    painter.setFont(QFont(QStringLiteral("sans-serif"), 10));
+    PaintIcon(painter);
+    return painter.end();
 }
 
 // ---- Output -----------------------------------------------------------------------------------
@@ -381,19 +412,30 @@ bool Save(const QImage& image, const QString& path) {
     return true;
 }
 
+// Opens the directory, making it when it is missing.
+bool MakeDirectory(const char* name, QDir& directory) {
+    directory.setPath(QString::fromLocal8Bit(name));
+    if (!directory.exists() && !QDir().mkpath(directory.path())) {
+        std::fprintf(stderr, "draw-pictures: cannot create %s\n", name);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw-pictures DIRECTORY\n"
-                             "Draws the window's pictures and the program icon into DIRECTORY.\n");
+    if (argc != 3) {
+        std::fprintf(stderr,
+                     "usage: draw-pictures PICTURES ICONS\n"
+                     "Draws the window's pictures into the directory PICTURES and the program's\n"
+                     "icon set (NxN.png for each hicolor size, scalable.svg) into ICONS.\n");
         return 2;
     }
-    const QDir directory(QString::fromLocal8Bit(argv[1]));
-    if (!directory.exists() && !QDir().mkpath(directory.path())) {
-        std::fprintf(stderr, "draw-pictures: cannot create %s\n", argv[1]);
+    QDir pictures;
+    QDir icons;
+    if (!MakeDirectory(argv[1], pictures) || !MakeDirectory(argv[2], icons))
         return 1;
-    }
 
     bool ok = true;
     const struct {
@@ -403,7 +445,7 @@ int main(int argc, char** argv) {
     } lamps[] = {{"lamp-lit.xpm", "lamp_lit", "#80FF00"},
                  {"lamp-unlit.xpm", "lamp_unlit", "#008000"}};
     for (const auto& lamp : lamps) {
-        if (!WriteLamp(directory.filePath(lamp.file), lamp.name, lamp.colour)) {
+        if (!WriteLamp(pictures.filePath(lamp.file), lamp.name, lamp.colour)) {
             std::fprintf(stderr, "draw-pictures: cannot write %s\n", lamp.file);
             ok = false;
         }
@@ -426,10 +468,13 @@ int main(int argc, char** argv) {
             ok = false;
             continue;
         }
-        ok = Save(image, directory.filePath(bitmap.file)) && ok;
+        ok = Save(image, pictures.filePath(bitmap.file)) && ok;
     }
 
-    ok = Save(DrawIcon(32), directory.filePath("MAINICON.png")) && ok;
-    ok = Save(DrawIcon(256), directory.filePath("MAINICON-256.png")) && ok;
+    // The window keeps the 32-pixel icon; the desktop takes the sizes it needs from the theme.
+    ok = Save(DrawIcon(32), pictures.filePath("MAINICON.png")) && ok;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        ok = Save(DrawIcon(size), icons.filePath(QStringLiteral("%1x%1.png").arg(size))) && ok;
+    ok = WriteScalableIcon(icons.filePath(QStringLiteral("scalable.svg"))) && ok;
     return ok ? 0 : 1;
 }
