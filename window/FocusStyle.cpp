@@ -30,6 +30,19 @@ class TFocusStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
+    // The style outlines a key in the window's colour darkened, a dark blue that no mark in black
+    // could stand out from; the key face's colour darkened leaves room. The style keeps a drawn
+    // key face for each palette object it meets, and every key holds a copy of the window's
+    // palette of its own; one palette object for equal colours lets it draw the face once.
+    const QPalette& Outlined(const QPalette& palette) const {
+        if (!(palette == OutlinedFrom)) {
+            OutlinedFrom = palette;
+            OutlinedPalette = palette;
+            OutlinedPalette.setColor(QPalette::Window, palette.color(QPalette::Button));
+        }
+        return OutlinedPalette;
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         if (metric == PM_RadioButtonLabelSpacing) {
@@ -50,9 +63,7 @@ public:
             QStyleOptionButton plain = *button;
             plain.state &= ~State_KeyboardFocusChange;
             if (element == PE_PanelButtonCommand) {
-                // The style outlines a key in the window's colour darkened, a dark blue that no
-                // mark in black could stand out from; the key face's colour darkened leaves room.
-                plain.palette.setColor(QPalette::Window, plain.palette.color(QPalette::Button));
+                plain.palette = Outlined(button->palette);
             }
             QProxyStyle::drawPrimitive(element, &plain, painter, widget);
             return;
@@ -83,6 +94,10 @@ public:
                 colour);
         }
     }
+
+private:
+    mutable QPalette OutlinedFrom;
+    mutable QPalette OutlinedPalette;
 };
 
 } // namespace
