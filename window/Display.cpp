@@ -83,12 +83,18 @@ int TDisplay::TextWidth() const {
 }
 
 int TDisplay::LineHeight() const {
-    QTextLayout probe(QStringLiteral("0"), document()->defaultFont(), viewport());
+    // Asked at every repaint and scroll; measured again only when the font has changed.
+    if (LineHeightFont == document()->defaultFont() && LineHeightCache > 0) {
+        return LineHeightCache;
+    }
+    LineHeightFont = document()->defaultFont();
+    QTextLayout probe(QStringLiteral("0"), LineHeightFont, viewport());
     probe.beginLayout();
     QTextLine line = probe.createLine();
     line.setLeadingIncluded(true); // as the document lays out its lines
     probe.endLayout();
-    return static_cast<int>(std::ceil(line.height()));
+    LineHeightCache = static_cast<int>(std::ceil(line.height()));
+    return LineHeightCache;
 }
 
 QFont TDisplay::FittedFont(const QString& text) const {

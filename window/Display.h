@@ -30,6 +30,9 @@ private:
     int TopLineShift() const;
     void PlaceViewport();
     void PaintSurround();
+
+    mutable QFont LineHeightFont;
+    mutable int LineHeightCache = 0;
 };
 
 // The display as the window shows it: a TDisplay in the system's greyed-out colours. The start-up

@@ -187,19 +187,36 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::Press(const TKeyBinding& key) {
-    const std::optional<std::string> failure = Engine.Press(key);
+    const std::optional<std::string> failure = Batched([&] { return Engine.Press(key); });
     if (failure.has_value()) {
         ReportFailure(QString::fromStdString(*failure));
     }
     return !failure.has_value();
 }
 
-std::string TForm1::DisplayText() const {
-    return Edit1->toPlainText().toStdString();
+std::optional<std::string> TForm1::Batched(const std::function<std::optional<std::string>()>& run) {
+    ++Batching;
+    const std::optional<std::string> failure = run();
+    if (--Batching == 0 && TextPending) {
+        TextPending = false;
+        Edit1->setPlainText(ShownText); // the same text too: it shows from its first line again
+    }
+    return failure;
 }
 
+std::string TForm1::DisplayText() const {
+    return ShownText.toStdString();
+}
+
+// A key may set the display more than once ("0" and "5" make "05", then "5"); while it runs the
+// engine reads back what it set, and the display lays out and shows only the last text.
 void TForm1::SetDisplayText(const std::string& text) {
-    Edit1->setPlainText(QString::fromStdString(text));
+    ShownText = QString::fromStdString(text);
+    if (Batching == 0) {
+        Edit1->setPlainText(ShownText);
+    } else {
+        TextPending = true;
+    }
 }
 
 void TForm1::SetImageVisible(TImage image, bool visible) {

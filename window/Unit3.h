@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -95,6 +97,8 @@ private:
     // character then goes no further.
     bool FormKeyPress(char32_t key);
     bool DialogKey(QWidget* focused, const QKeyEvent& key);
+    // Runs a key or a paste in the engine, showing the display's last text once at its end.
+    std::optional<std::string> Batched(const std::function<std::optional<std::string>()>& run);
     bool ClipboardKey(const QKeyEvent& key);
     QWidget* NextControl(QWidget* from, bool forward);
 
@@ -104,6 +108,9 @@ private:
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QAbstractButton* Button14 = nullptr;
+    QString ShownText; // the display's text, as the engine last set it
+    int Batching = 0;
+    bool TextPending = false;
     bool Activated = false; // FormActivate has run: it runs once, when the window is first shown
 };
 
