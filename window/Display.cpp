@@ -184,6 +184,15 @@ void TDisplay::PaintSurround() {
 }
 
 bool TDisplay::event(QEvent* event) {
+    if (event->type() == QEvent::FontChange &&
+        font().hintingPreference() != QFont::PreferVerticalHinting) {
+        // The box itself takes the hinting its text is drawn with, before it lays anything out:
+        // one font to load instead of two. Setting it sends this event again, hinted.
+        QFont hinted = font();
+        hinted.setHintingPreference(QFont::PreferVerticalHinting);
+        setFont(hinted);
+        return true;
+    }
     if (event->type() == QEvent::Resize) {
         FitText();
         PlaceViewport();
