@@ -1,5 +1,5 @@
-// A box left open: the watchdog of TNextBox must fail this test within seconds and close the box,
-// so the run goes on. ctest passes it only when it fails that way (tests/window/CMakeLists.txt).
+// A box left open must not hang a test: the watchdog of TNextBox reports the failure within
+// seconds and closes the box, so the loop that waits for it ends and the run goes on.
 #include "FormFixture.h"
 
 namespace quorvel::test {
@@ -8,12 +8,17 @@ class TBoxWatchdogCheck : public QObject {
     Q_OBJECT
 
 private slots:
-    void aBoxNobodyClosesFailsTheTest() {
-        const TNextBox next([](QMessageBox&) {}); // looks at the box and leaves it open
+    void aBoxNobodyClosesIsReportedAndClosed() {
+        QStringList reported;
+        const TNextBox next([](QMessageBox&) {}, // looks at the box and leaves it open
+                            std::chrono::seconds(10),
+                            [&reported](const QString& why) { reported << why; });
         QMessageBox box(QMessageBox::Critical, QStringLiteral("planted"),
                         QStringLiteral("nobody closes this box"), QMessageBox::Ok);
-        box.exec();
+        box.exec(); // returns only because the watchdog closes the box; ctest's limit is 60 s
         QVERIFY(next.Handled());
+        QCOMPARE(reported, QStringList{"a box stayed open after 10000 ms: planted"});
+        QVERIFY(!box.isVisible());
     }
 };
 
