@@ -88,24 +88,23 @@ inline constexpr const std::array<TKeyBinding, 45>& KeyBindings = KeyRows::Table
 
 inline constexpr std::size_t NoKey = KeyBindings.size();
 
-// The row of a key by its control's name or by its token; NoKey when there is none. Usable at
-// compile time, so a table that names a key checks the name as it compiles.
-constexpr std::size_t KeyIndexOfControl(std::string_view control) {
+// The row of a key by one of its names; NoKey when there is none. Usable at compile time, so a
+// table that names a key checks the name as it compiles.
+constexpr std::size_t KeyIndex(std::string_view TKeyBinding::*name, std::string_view value) {
     for (std::size_t i = 0; i < KeyBindings.size(); ++i) {
-        if (KeyBindings[i].Control == control) {
+        if (KeyBindings[i].*name == value) {
             return i;
         }
     }
     return NoKey;
 }
 
+constexpr std::size_t KeyIndexOfControl(std::string_view control) {
+    return KeyIndex(&TKeyBinding::Control, control);
+}
+
 constexpr std::size_t KeyIndexOfToken(std::string_view token) {
-    for (std::size_t i = 0; i < KeyBindings.size(); ++i) {
-        if (KeyBindings[i].Token == token) {
-            return i;
-        }
-    }
-    return NoKey;
+    return KeyIndex(&TKeyBinding::Token, token);
 }
 
 constexpr const TKeyBinding* FindKeyByToken(std::string_view token) {

@@ -20,11 +20,7 @@ bool TForm1::ClipboardKey(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Paste)) {
         // The clipboard only: the primary selection is whatever was last highlighted anywhere.
         const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-        const std::optional<std::string> failure =
-            Batched([&] { return Engine.Paste(text.toStdString()); });
-        if (failure.has_value()) {
-            ReportFailure(QString::fromStdString(*failure));
-        }
+        Run([&] { return Engine.Paste(text.toStdString()); });
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "Display.h"
 
-#include <QApplication>
+#include "Colours.h"
+
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
@@ -220,12 +221,9 @@ void TDisplay::changeEvent(QEvent* event) {
 
 QPlainTextEdit* MakeDisplay(QWidget* parent) {
     auto* display = new TDisplay(parent);
-    // The system's greyed-out text as the background and its text colour as the ink, as a
-    // desktop theme sets them.
-    const QPalette system = QApplication::palette();
     QPalette colours = display->palette();
-    colours.setColor(QPalette::Base, system.color(QPalette::Disabled, QPalette::WindowText));
-    colours.setColor(QPalette::Text, system.color(QPalette::Active, QPalette::Text));
+    colours.setColor(QPalette::Base, clGrayText());
+    colours.setColor(QPalette::Text, clWindowText());
     display->setPalette(colours);
     return display;
 }

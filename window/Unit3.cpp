@@ -1,13 +1,14 @@
 #include "Unit3.h"
 
+#include "Colours.h"
 #include "Display.h"
 #include "FocusStyle.h"
 #include "MouseButtons.h"
 #include "Pictures.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -26,16 +27,6 @@ namespace {
 
 constexpr std::size_t EqualsKey = KeyIndexOfControl("Button14");
 static_assert(EqualsKey != NoKey);
-
-// Linux desktops keep no background colour that a program could read, so the window takes the
-// classic steel-blue desktop; black text and the silver notice both read well on it.
-const QColor clBackground(0x3A, 0x6E, 0xA5);
-const QColor clSilver(192, 192, 192);
-
-// The system's window text is the style's, as a desktop theme sets it.
-QColor clWindowText() {
-    return QApplication::palette().color(QPalette::Active, QPalette::Text);
-}
 
 } // namespace
 
@@ -187,21 +178,20 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::Press(const TKeyBinding& key) {
-    const std::optional<std::string> failure = Batched([&] { return Engine.Press(key); });
-    if (failure.has_value()) {
-        ReportFailure(QString::fromStdString(*failure));
-    }
-    return !failure.has_value();
+    return Run([&] { return Engine.Press(key); });
 }
 
-std::optional<std::string> TForm1::Batched(const std::function<std::optional<std::string>()>& run) {
+bool TForm1::Run(const std::function<std::optional<std::string>()>& action) {
     ++Batching;
-    const std::optional<std::string> failure = run();
+    const std::optional<std::string> failure = action();
     if (--Batching == 0 && TextPending) {
         TextPending = false;
         Edit1->setPlainText(ShownText); // the same text too: it shows from its first line again
     }
-    return failure;
+    if (failure.has_value()) {
+        ReportFailure(QString::fromStdString(*failure)); // over the display the key left
+    }
+    return !failure.has_value();
 }
 
 std::string TForm1::DisplayText() const {

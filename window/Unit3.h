@@ -97,8 +97,9 @@ private:
     // character then goes no further.
     bool FormKeyPress(char32_t key);
     bool DialogKey(QWidget* focused, const QKeyEvent& key);
-    // Runs a key or a paste in the engine, showing the display's last text once at its end.
-    std::optional<std::string> Batched(const std::function<std::optional<std::string>()>& run);
+    // Runs a key or a paste in the engine: the display shows its last text once, at the end, and
+    // a failure the engine reports goes to the error box. Returns whether it ran to its end.
+    bool Run(const std::function<std::optional<std::string>()>& action);
     bool ClipboardKey(const QKeyEvent& key);
     QWidget* NextControl(QWidget* from, bool forward);
 
