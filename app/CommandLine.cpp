@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Faults.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -56,22 +58,6 @@ const TQtOption* FindQtOption(std::string_view name) {
         }
     }
     return nullptr;
-}
-
-// An argument as a message quotes it: control characters as \xNN, so the message stays one line.
-std::string Quoted(std::string_view argument) {
-    std::string quoted = "'";
-    for (const char c : argument) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            quoted += escaped;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
 }
 
 TCommandLine Refused(std::string error) {

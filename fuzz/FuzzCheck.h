@@ -21,22 +21,6 @@ namespace quorvel::fuzz {
     std::abort();
 }
 
-// A text for a message, with odd bytes escaped so one report stays on one line.
-inline std::string Printable(std::string_view text) {
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F || byte == '\\') {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            shown += escaped;
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 // Whether an error box's text says that the text is no number of the kind, quoting the whole
 // text. The message was a C string, so a text holding a NUL byte is quoted only up to it.
 inline bool SaysNotAFloat(std::string_view boxText, std::string_view text) {
@@ -60,7 +44,7 @@ inline bool IsFaultText(std::string_view boxText) {
 inline void CheckDoubleRoundTrip(double value, char separator, const char* name) {
     const std::string text = Format(value, separator);
     const auto broken = [&](const std::string& what) {
-        Broken(std::string(name) + " " + Printable(text) + ": " + what);
+        Broken(std::string(name) + " " + Quoted(text) + ": " + what);
     };
     if (!std::isfinite(value)) {
         broken("not finite");
@@ -72,7 +56,7 @@ inline void CheckDoubleRoundTrip(double value, char separator, const char* name)
         broken("the text does not parse");
     }
     if (Format(parsed, separator) != text) {
-        broken("reads back as " + Printable(Format(parsed, separator)));
+        broken("reads back as " + Quoted(Format(parsed, separator)));
     }
     double stored = 0;
     try {
@@ -84,7 +68,7 @@ inline void CheckDoubleRoundTrip(double value, char separator, const char* name)
         return;
     }
     if (Format(stored, separator) != text) {
-        broken("stored gives " + Printable(Format(stored, separator)));
+        broken("stored gives " + Quoted(Format(stored, separator)));
     }
 }
 

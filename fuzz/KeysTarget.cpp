@@ -171,14 +171,13 @@ void CheckState(std::string_view token, const TSnapshot& before, const TSnapshot
 // there the text rounds to a subnormal value, which the format shows as 0.
 void CheckShownNumber(std::string_view token, const std::string& display, char separator) {
     const auto broken = [&](const std::string& what) {
-        Broken("after '" + std::string(token) + "': the result '" + Printable(display) + "' " +
-               what);
+        Broken("after '" + std::string(token) + "': the result " + Quoted(display) + " " + what);
     };
     try {
         const Extended value = Parse(display, separator);
         const std::string again = Format(value, separator);
         if (again != display && std::fabs(value) >= LDBL_MIN) {
-            broken("reads back as '" + Printable(again) + "'");
+            broken("reads back as " + Quoted(again));
         }
     } catch (const EConvertError&) {
         broken("does not parse");
@@ -214,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (failure.has_value() && !IsFaultText(*failure) &&
             !SaysNotAFloat(*failure, before.Display) &&
             !(key.Token == "h!" && SaysNotAnInteger(*failure, before.Display))) {
-            Broken("'" + std::string(key.Token) + "': unexpected message " + Printable(*failure));
+            Broken("'" + std::string(key.Token) + "': unexpected message " + Quoted(*failure));
         }
         const TSnapshot after = Take(engine, window);
         if (failure.has_value()) {

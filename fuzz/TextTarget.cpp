@@ -28,23 +28,23 @@ void CheckExtendedRoundTrip(Extended value, char separator) {
         const Extended parsed = Parse(text, separator);
         const std::string again = Format(parsed, separator);
         if (again != text && std::fabs(parsed) >= LDBL_MIN) {
-            Broken("'" + Printable(text) + "' reads back as '" + Printable(again) + "'");
+            Broken(Quoted(text) + " reads back as " + Quoted(again));
         }
     } catch (const EConvertError&) {
-        Broken("the text '" + Printable(text) + "' of an extended value does not parse");
+        Broken("the text " + Quoted(text) + " of an extended value does not parse");
     }
 }
 
 void CheckParse(std::string_view text, char separator) {
     const auto broken = [text](const std::string& what) {
-        Broken("parsing '" + Printable(text) + "': " + what);
+        Broken("parsing " + Quoted(text) + ": " + what);
     };
     Extended value = 0;
     try {
         value = Parse(text, separator);
     } catch (const EConvertError& error) {
         if (!SaysNotAFloat(BoxText(error.what()), text)) {
-            broken("the message is " + Printable(error.what()));
+            broken("the message is " + Quoted(error.what()));
         }
         return;
     }
@@ -71,14 +71,14 @@ void CheckParseInteger(std::string_view text) {
         integer = ParseInteger(text);
     } catch (const EConvertError& error) {
         if (!SaysNotAnInteger(BoxText(error.what()), text)) {
-            Broken("parsing '" + Printable(text) + "' as integer: the message is " +
-                   Printable(error.what()));
+            Broken("parsing " + Quoted(text) + " as integer: the message is " +
+                   Quoted(error.what()));
         }
         return;
     }
     try {
         if (Parse(text, ',') != integer) {
-            Broken("'" + Printable(text) + "' reads as two different numbers");
+            Broken(Quoted(text) + " reads as two different numbers");
         }
     } catch (const EConvertError&) {
         // Hexadecimal: the number grammar has none.

@@ -74,8 +74,22 @@ const TArgumentsCase ArgumentsCases[] = {
     {{"-Platform", "xcb"}, Refuse, "unknown option '-Platform' (see --help)"},
     {{"-title", "Calc"}, Refuse, "unknown option '-title' (see --help)"},
     {{"-platform", "xcb", "extra"}, Refuse, "unknown option 'extra' (see --help)"},
+    // Quoted as one line of plain ASCII; past 64 bytes cut.
     {{"--bo\ngus\x7F"}, Refuse, "unknown option '--bo\\x0Agus\\x7F' (see --help)"},
-    {{"--größe"}, Refuse, "unknown option '--größe' (see --help)"},
+    {{"--größe"}, Refuse, "unknown option '--gr\\xC3\\xB6\\xC3\\x9Fe' (see --help)"},
+    {{"-style\\=x"}, Refuse, "unknown option '-style\\x5C=x' (see --help)"},
+    {{"--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+     Refuse,
+     "unknown option '--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx' (see "
+     "--help)"},
+    {{"--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxy"},
+     Refuse,
+     "unknown option '--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx'... (see "
+     "--help)"},
+    {{"--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxé"},
+     Refuse,
+     "unknown option '--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\xC3'... "
+     "(see --help)"},
 };
 
 TEST(CommandLine, AnswersHelpAndVersionAndRefusesWhatIsNotQts) {

@@ -2,6 +2,7 @@
 // text, "M" or "-" for the memory lamp, and on failure the text the error box would show.
 #include "Engine.h"
 #include "Extended.h"
+#include "Faults.h"
 #include "KeyTable.h"
 #include "MemoryWindow.h"
 #include "NumberText.h"
@@ -32,26 +33,6 @@ const char* const Usage =
     "  --version       show the version and exit\n"
     "\n"
     "The keys and the output are described in quorvel-keys(1).\n";
-
-// Bytes of a token that a message shows; no key is that long.
-constexpr std::size_t Shown = 64;
-
-// Quotes a token for a one-line message: odd bytes show as \xNN, and very long tokens are cut.
-std::string Quoted(std::string_view token) {
-    std::string quoted = "'";
-    for (std::size_t i = 0; i < token.size() && i < Shown; ++i) {
-        const auto byte = static_cast<unsigned char>(token[i]);
-        if (byte < 0x20 || byte >= 0x7F || byte == '\\') {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            quoted += escaped;
-        } else {
-            quoted += static_cast<char>(byte);
-        }
-    }
-    quoted += token.size() > Shown ? "'..." : "'";
-    return quoted;
-}
 
 [[noreturn]] void Fail(int status, const std::string& message) {
     std::fflush(stdout);
@@ -110,7 +91,7 @@ void PressKeysFromInput(TKeyRunner& runner) {
             token += static_cast<char>(c);
             // No key is this long: reported at once, so a stream without blanks cannot fill the
             // memory.
-            if (token.size() > Shown) {
+            if (token.size() > QuotedBytes) {
                 runner.Press(token);
             }
         }
