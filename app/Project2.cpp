@@ -1,11 +1,7 @@
-// Quorvel Calculator: the numeric settings, the application, its one window and the loop.
+// Quorvel Calculator: the command line, then the application, its one window and the loop.
 #include "CommandLine.h"
-#include "Extended.h"
-#include "NumberText.h"
-#include "StartupMessages.h"
-#include "Unit3.h"
+#include "StartedCalculator.h"
 
-#include <QApplication>
 #include <optional>
 
 int main(int argc, char* argv[]) {
@@ -14,19 +10,6 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = quorvel::PrepareToStart(argc, argv)) {
         return *status;
     }
-    quorvel::HoldStartupMessages();
-
-    // The numeric settings hold before anything else runs; the separator is read once, here.
-    quorvel::MakeFloatingPointSettings();
-    const char separator = quorvel::ReadDecimalSeparator();
-
-    QApplication application(argc, argv);
-    quorvel::PrepareApplication();
-
-    // Showing the window runs FormActivate; it is made the active window too, as a desktop would,
-    // and on an X server without a window manager. Closing the window ends the loop.
-    quorvel::TForm1 Form1(separator);
-    Form1.show();
-    Form1.activateWindow();
-    return application.exec();
+    quorvel::TStartedCalculator calculator(argc, argv);
+    return calculator.Exec();
 }

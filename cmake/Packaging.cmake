@@ -43,7 +43,11 @@ add_custom_command(OUTPUT ${QUORVEL_CHANGELOG}
     DEPENDS ${CMAKE_SOURCE_DIR}/packaging/debian/changelog)
 add_custom_target(packaging_docs ALL DEPENDS ${QUORVEL_MAN_PAGES} ${QUORVEL_CHANGELOG})
 
-install(TARGETS quorvel-calculator quorvel-keys RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS Project2 quorvel-keys RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Installed as a target (stripped for the package), then given its installed name; the prefix is
+# read when installing, as cpack installs to a staging prefix of its own.
+set(installed_bin "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}")
+install(CODE "file(RENAME \"${installed_bin}/Project2\" \"${installed_bin}/quorvel-calculator\")")
 install(FILES ${QUORVEL_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/debian/copyright ${QUORVEL_CHANGELOG} DESTINATION ${QUORVEL_DOC_DIR})
 install(FILES packaging/${QUORVEL_APP_ID}.desktop

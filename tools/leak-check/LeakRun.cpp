@@ -1,11 +1,11 @@
 // leak-check-run: one whole life of the calculator for a leak checker to watch. It starts as the
-// program does, clicks keys with the mouse, types some, lets a key fail into the real error box,
-// and closes the window, so that the loop ends by itself and every destructor runs.
-// It compares no display text: memcheck computes the 80-bit format at double precision.
-#include "Extended.h"
+// program does (the same TStartedCalculator), clicks keys with the mouse, types some, lets a key
+// fail into the real error box, and closes the window, so that the loop ends by itself and every
+// destructor runs. It compares no display text: memcheck computes the 80-bit format at double
+// precision.
 #include "KeyTable.h"
 #include "NextBox.h"
-#include "NumberText.h"
+#include "StartedCalculator.h"
 #include "Unit3.h"
 
 #include <QAbstractButton>
@@ -79,15 +79,8 @@ bool Type(const QString& characters) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    quorvel::MakeFloatingPointSettings();
-    const char separator = quorvel::ReadDecimalSeparator();
-
-    QApplication application(argc, argv);
-    quorvel::PrepareApplication();
-
-    TForm1 form(separator);
-    form.show();
-    form.activateWindow();
+    quorvel::TStartedCalculator calculator(argc, argv);
+    TForm1& form = calculator.Form();
 
     // Fires in the box's own loop too, so a box nobody closes ends the run as well.
     QTimer watchdog;
@@ -117,7 +110,7 @@ int main(int argc, char* argv[]) {
         form.close();
     });
 
-    const int status = application.exec();
+    const int status = calculator.Exec();
     if (!worked) {
         return 1;
     }

@@ -1,0 +1,33 @@
+#include "StartedCalculator.h"
+
+#include "Extended.h"
+#include "NumberText.h"
+#include "StartupMessages.h"
+
+namespace quorvel {
+
+namespace {
+
+// What holds before Qt starts; the separator is read once, here.
+char PrepareBeforeQt() {
+    HoldStartupMessages();
+    MakeFloatingPointSettings();
+    return ReadDecimalSeparator();
+}
+
+} // namespace
+
+TStartedCalculator::TStartedCalculator(int& argc, char* argv[])
+    : Separator(PrepareBeforeQt()), Application(argc, argv) {
+    PrepareApplication();
+    // Showing the window runs FormActivate.
+    Form1.emplace(Separator);
+    Form1->show();
+    Form1->activateWindow();
+}
+
+int TStartedCalculator::Exec() {
+    return QApplication::exec();
+}
+
+} // namespace quorvel
