@@ -10,8 +10,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# No display, and no choice of platform, from the environment this test runs in.
-bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
+# No display, and no choice of platform, from the environment this test runs in. A runtime folder
+# of its own: without one, the Wayland library, which the program tries after X, prints a line
+# of its own that Qt never sees, whatever the environment the test is run from.
+mkdir -m 700 "$work/runtime"
+bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE
+    XDG_RUNTIME_DIR="$work/runtime")
 # A display number with no X server behind it, far above the numbers xvfb-run -a takes (99 on)
 # for the tests that run beside this one.
 dead=$((4000 + $$ % 1000))
