@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Saves a picture of the calculator as it looks right after start, or right after its pi key was
-# clicked. The program runs on a virtual X server (Xvfb) under a small window manager, which
-# draws the title bar and activates the window, as a desktop would.
+# clicked. The program runs on a virtual X server (tools/with-x-server.sh) under a small window
+# manager, which draws the title bar and activates the window, as a desktop would.
 # Usage: tools/screenshot.sh [--pi] [--scale N] [PROGRAM [PICTURE]]
 #   --pi       click the pi key first
 #   --scale N  run the window at QT_SCALE_FACTOR=N (a whole number)
@@ -27,15 +27,14 @@ program=$(realpath -m "${1:-$root/build/Project2}")
 picture=$(realpath -m "${2:-$root/docs/$name.png}")
 title="Quorvel Calculator v1.1"
 
-if [[ -z "${QUORVEL_SCREENSHOT_DISPLAY:-}" ]]; then
-    "$root/tools/setup-deps.sh" screenshot
+if [[ -z "${QUORVEL_X_SERVER:-}" ]]; then
+    "$root/tools/setup-deps.sh" x-server screenshot
     if [[ ! -x "$program" ]]; then
         echo "screenshot: $program was not built (make build)" >&2
         exit 1
     fi
     mkdir -p "$(dirname "$picture")"
-    QUORVEL_SCREENSHOT_DISPLAY=1 exec xvfb-run --auto-servernum \
-        --server-args="-screen 0 $((640 * scale))x$((480 * scale))x24" \
+    exec "$root/tools/with-x-server.sh" --screen "$((640 * scale))x$((480 * scale))x24" \
         "$0" ${pi:+--pi} --scale "$scale" "$program" "$picture"
 fi
 
@@ -51,13 +50,10 @@ wait_for() {
     exit 1
 }
 
-scratch=$(mktemp -d)
-export XDG_RUNTIME_DIR=$scratch # keeps Qt from warning about a missing one
-chmod 700 "$scratch"
 calculator=
 openbox --config-file "$root/tools/screenshot/openbox.xml" 2>/dev/null &
 manager=$!
-trap 'kill $manager $calculator 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'kill $manager $calculator 2>/dev/null || true' EXIT
 wait_for "window id" xprop -root _NET_SUPPORTING_WM_CHECK
 
 QT_SCALE_FACTOR=$scale "$program" &

@@ -2,8 +2,16 @@
 # Installs the Debian packages of the named groups (tools/deps/GROUP.txt; "base" when none is
 # named), and only those missing. Runs apt-get itself, through sudo when not root, so a fresh
 # Debian 12 or 13 machine needs nothing installed by hand; every name in the lists exists in both.
+# With --check it installs nothing: it names what is missing and exits with 77, which ctest counts
+# as a skipped test, so a test whose tools are not installed says so instead of failing.
+# Usage: tools/setup-deps.sh [--check] [GROUP...]
 set -euo pipefail
 deps=$(dirname "$0")/deps
+check=
+if [[ ${1:-} == --check ]]; then
+    check=1
+    shift
+fi
 groups=("$@")
 [[ ${#groups[@]} -eq 0 ]] && groups=(base)
 
@@ -15,7 +23,8 @@ for group in "${groups[@]}"; do
     fi
     while read -r line; do
         line=${line%%#*}
-        [[ -n "${line// /}" ]] && packages+=($line)
+        read -ra words <<<"$line"
+        packages+=("${words[@]}")
     done <"$deps/$group.txt"
 done
 
@@ -25,6 +34,10 @@ for package in "${packages[@]}"; do
     [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ -n $check ]]; then
+    echo "setup-deps: not installed: ${missing[*]} (tools/setup-deps.sh ${groups[*]} installs it)" >&2
+    exit 77
+fi
 
 if ! command -v apt-get >/dev/null 2>&1; then
     echo "setup-deps: apt-get not found; install these packages by hand: ${missing[*]}" >&2

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Times the calculator's start-up against reference-window, the same window as a plain Qt program
 # builds it (ReferenceWindow.cpp). Both run in turns, the order swapped every round, after a
-# warm-up round, on one virtual X server without a window manager, watched by startup-watch: exec
-# to the window's map, exec to its first frame (and the time on a core and waiting for one until
-# then), a click on "5" to the display showing it, and the peak memory. Each run also closes the
-# window as a close box does and checks that the program exits with status 0. Prints, per
-# program, the median and the range of each; the ratios are the medians of the rounds' ratios.
+# warm-up round, on a virtual X server of its own (tools/with-x-server.sh) without a window
+# manager, watched by startup-watch: exec to the window's map, exec to its first frame (and the
+# time on a core and waiting for one until then), a click on "5" to the display showing it, and
+# the peak memory. Each run also closes the window as a close box does and checks that the
+# program exits with status 0. Prints, per program, the median and the range of each; the ratios
+# are the medians of the rounds' ratios.
 # A benchmark: it fails only when it cannot measure, never on what it measures.
 # Usage: bench/startup/measure.sh [BUILD_DIR [ROUNDS [RUSSIAN_ROUNDS]]]   (build, 15, 5)
 set -euo pipefail
@@ -18,49 +19,23 @@ if [[ ! "$rounds" =~ ^[1-9][0-9]*$ || ! "$russian_rounds" =~ ^[0-9]+$ ]]; then
     exit 2
 fi
 
-"$root/tools/setup-deps.sh" startup
 for program in Project2 reference-window startup-watch; do
     if [[ ! -x "$build/$program" ]]; then
         echo "measure: $build/$program was not built (make build)" >&2
         exit 1
     fi
 done
+if [[ -z "${QUORVEL_X_SERVER:-}" ]]; then
+    exec "$root/tools/with-x-server.sh" "$0" "$build" "$rounds" "$russian_rounds"
+fi
 
 scratch=$(mktemp -d)
-xvfb=
-cleanup() {
-    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-chmod 700 "$scratch"
-
-# A server of its own: it picks a free display number itself (-displayfd), so runs side by side
-# cannot take the same one. It accepts every cookie in its file, whatever display that names.
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-touch "$scratch/server-auth" "$scratch/auth"
-xauth -q -f "$scratch/server-auth" add :0 . "$cookie"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$scratch/server-auth" \
-    3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.1
-done
-if [[ ! -s "$scratch/display" ]]; then
-    echo "measure: the X server did not start:" >&2
-    cat "$scratch/xvfb.log" >&2
-    exit 1
-fi
-server=$(<"$scratch/display")
-export DISPLAY=:$server
-export XAUTHORITY=$scratch/auth
-xauth -q add "$DISPLAY" . "$cookie"
+trap 'rm -rf "$scratch"' EXIT
 
 # Qt on this server, with nothing of the desktop session it may have been started from.
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch
+export QT_QPA_PLATFORM=xcb
 mapfile -t locale_settings < <(compgen -e | grep '^LC_' || true)
-unset WAYLAND_DISPLAY LANGUAGE "${locale_settings[@]}"
+unset LANGUAGE "${locale_settings[@]}"
 
 # Where the click goes and where the display is, from the control table itself.
 key=$("$build/reference-window" --place Button5)

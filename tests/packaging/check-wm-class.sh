@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # The desktop entry's StartupWMClass is the class the running window really has: the program is
-# started on a virtual X server and its window's WM_CLASS is read with xprop. A desktop matches
-# windows to entries by it, so a mismatch shows the calculator without its name and icon.
-# Usage: check-wm-class.sh PROGRAM DESKTOP_ENTRY
+# started on an X server and its window's WM_CLASS is read with xprop. A desktop matches windows
+# to entries by it, so a mismatch shows the calculator without its name and icon.
+# Usage: check-wm-class.sh PROGRAM DESKTOP_ENTRY   (run under tools/with-x-server.sh)
 set -euo pipefail
 program=$1
 entry=$2
 
-if [[ -z "${QUORVEL_WM_CLASS_DISPLAY:-}" ]]; then
-    QUORVEL_WM_CLASS_DISPLAY=1 exec xvfb-run --auto-servernum \
-        --server-args="-screen 0 640x480x24" "$0" "$@"
-fi
-
 scratch=$(mktemp -d)
-chmod 700 "$scratch"
 pid=
 cleanup() {
     local status=$?
@@ -29,7 +23,7 @@ trap cleanup EXIT
 expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n "$expected" ]] || { echo "$entry has no StartupWMClass"; exit 1; }
 
-XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb "$program" >"$scratch/log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$program" >"$scratch/log" 2>&1 &
 pid=$!
 
 # The program's own top-level window once it is mapped: Qt marks each window with its process.

@@ -2,7 +2,7 @@
 # Starts the calculator on a virtual X server without a window manager and reads what it tells
 # window managers: fixed size hints, Motif hints for a fixed dialog frame, one 32-pixel icon.
 # Then runs the X11 window tests on the same server.
-# Usage: x11-window.sh PROGRAM X11_TESTS   (run under xvfb-run)
+# Usage: x11-window.sh PROGRAM X11_TESTS   (run under tools/with-x-server.sh)
 set -uo pipefail
 program=$1
 x11_tests=$2
