@@ -5,8 +5,8 @@
 # manager, watched by startup-watch: exec to the window's map, exec to its first frame (and the
 # time on a core and waiting for one until then), a click on "5" to the display showing it, and
 # the peak memory. Each run also closes the window as a close box does and checks that the
-# program exits with status 0. Prints, per program, the median and the range of each; the ratios
-# are the medians of the rounds' ratios.
+# program exits with status 0. Prints, per program, the median and the range of each
+# (report.awk); the ratios are the medians of the rounds' ratios.
 # A benchmark: it fails only when it cannot measure, never on what it measures.
 # Usage: bench/startup/measure.sh [BUILD_DIR [ROUNDS [RUSSIAN_ROUNDS]]]   (build, 15, 5)
 set -euo pipefail
@@ -80,48 +80,9 @@ fi
 echo "Start-up on Xvfb without a window manager, $(nproc) cores, load average" \
     "$load_before before and $load_after after."
 echo "Median (min-max); the ratio is Project2 / reference-window, the median of the rounds' ratios."
-# report TITLE FILE: the table of one language, a line per measure.
+# report TITLE FILE: the table of one language.
 report() {
-    awk -F'\t' -v title="$1" '
-        function sort(list, n,    i, j, t) {
-            for (i = 2; i <= n; i++)
-                for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
-                    t = list[j]; list[j] = list[j - 1]; list[j - 1] = t
-                }
-        }
-        function cell(program, column, format,    n, round, list, median) {
-            n = 0
-            for (round = 1; round <= rounds; round++)
-                if (program != "ratio")
-                    list[++n] = value[program, round, column]
-                else if (value["reference-window", round, column] > 0)
-                    list[++n] = value["Project2", round, column] / \
-                        value["reference-window", round, column]
-            if (n == 0)
-                return "-"
-            sort(list, n)
-            median = n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
-            return sprintf(format " (" format "-" format ")", median, list[1], list[n])
-        }
-        function row(label, column) {
-            printf "%-34s  %-21s  %-21s  %s\n", label, cell("Project2", column, "%.1f"),
-                cell("reference-window", column, "%.1f"), cell("ratio", column, "%.2f")
-        }
-        {
-            for (column = 3; column <= 8; column++)
-                value[$2, $1, column] = column == 8 ? $column / 1024 : $column
-            if ($1 > rounds) rounds = $1
-        }
-        END {
-            printf "%-34s  %-21s  %-21s  %s\n", sprintf("%s, %d round%s", title, rounds,
-                rounds == 1 ? "" : "s"), "Project2", "reference-window", "ratio"
-            row("exec to map, ms", 3)
-            row("exec to first frame, ms", 4)
-            row("  on a core, ms (all threads)", 5)
-            row("  waiting for a core, ms", 6)
-            row("click on 5 to display, ms", 7)
-            row("peak memory (VmHWM), MiB", 8)
-        }' "$2"
+    awk -F'\t' -v title="$1" -f "$root/bench/startup/report.awk" "$2"
 }
 report "LANG=C.UTF-8" "$scratch/english"
 if [[ -s "$scratch/russian" ]]; then
