@@ -1,19 +1,16 @@
 # The two commands of the README: `make run` builds and starts the calculator, `make test` builds
-# and runs every test. Both install missing Debian packages first.
-BUILD_DIR ?= build
-BUILD_TYPE ?= RelWithDebInfo
+# and runs every test. Both install missing Debian packages first. How a folder is configured,
+# built and tested is CMakePresets.json's: the presets default (build/), sanitize
+# (build-sanitize/) and fuzz (build-fuzz/).
 JOBS ?= $(shell nproc)
-# `make test` runs the engine and driver tests a second time, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer; the window and the benchmarks are left out of that build.
-SANITIZE_DIR ?= build-sanitize
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
-	UBSAN_OPTIONS=print_stacktrace=1
 FUZZ_SECONDS ?= 300
 
 # Package groups in tools/deps/: running the calculator needs the base one; building everything
-# and testing also need the packaging tools (lintian, scdoc, man, Xvfb, Qt's SVG module).
+# also needs the packaging tools (scdoc, Qt's SVG module, lintian). The tests that need a virtual
+# X server, memcheck or clang-format are skipped without them, so `make test` installs those too.
 DEP_GROUPS = base
-build test: DEP_GROUPS = base packaging
+build: DEP_GROUPS = base packaging
+TEST_DEP_GROUPS = x-server leak format
 
 .PHONY: all deps configure build run test test-sanitize bench fuzz clean
 
@@ -23,36 +20,38 @@ deps:
 	@tools/setup-deps.sh $(DEP_GROUPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake --preset default >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cmake --build --preset default -j $(JOBS)
 
 # Only the program: the tests, the tools and the manual pages wait for `make build`.
 run: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target Project2
-	@tools/run-window.sh $(BUILD_DIR)/Project2
+	@cmake --build --preset default -j $(JOBS) --target Project2
+	@tools/run-window.sh build/Project2
 
+# `make test` runs the engine and driver tests a second time, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; the window and the benchmarks are left out of that build.
 define sanitized-tests
-	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-		-DQUORVEL_SANITIZE=ON -DQUORVEL_WINDOW=OFF -DQUORVEL_BENCH=OFF >/dev/null
-	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	@$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS)
 endef
 
 test: build
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@tools/setup-deps.sh $(TEST_DEP_GROUPS)
+	@ctest --preset default -j $(JOBS)
 	$(sanitized-tests)
 
 test-sanitize: deps
 	$(sanitized-tests)
 
 bench: build
-	@$(BUILD_DIR)/quorvel-bench
+	@build/quorvel-bench
 
 # Each fuzz target for FUZZ_SECONDS, built with clang in build-fuzz.
 fuzz:
 	@tools/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
-	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	@rm -rf build build-sanitize

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs each for the seconds given (60 when none are). The fuzzers start from the seeds in
-# fuzz/corpus/NAME and keep what they add in $FUZZ_DIR/corpus/NAME, so the repository's corpus
-# stays small. An input that breaks a check is written to $FUZZ_DIR/findings/; once the fault is
-# fixed, copy it into fuzz/corpus/NAME/regressions/ so ctest replays it from then on.
+# Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
+# (the preset fuzz of CMakePresets.json, in build-fuzz), and runs each for the seconds given (60
+# when none are). The fuzzers start from the seeds in fuzz/corpus/NAME and keep what they add in
+# build-fuzz/corpus/NAME, so the repository's corpus stays small. An input that breaks a check is
+# written to build-fuzz/findings/; once the fault is fixed, copy it into
+# fuzz/corpus/NAME/regressions/ so ctest replays it from then on.
 # Usage: tools/fuzz.sh [SECONDS [TARGET...]]   (targets: keys, text; both when none are named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,16 +12,15 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=(keys text)
-dir=${FUZZ_DIR:-build-fuzz}
+dir=build-fuzz
 
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
     echo "fuzz: '$seconds' is not a number of seconds" >&2
     exit 2
 fi
 tools/setup-deps.sh base fuzz
-CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUORVEL_FUZZ=ON -DQUORVEL_WINDOW=OFF -DQUORVEL_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/#/quorvel-fuzz-}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/#/quorvel-fuzz-}"
 
 mkdir -p "$dir/findings"
 status=0
