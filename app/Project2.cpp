@@ -1,4 +1,5 @@
 // Quorvel Calculator: the numeric settings, the application, its one window and the loop.
+#include "Application.h"
 #include "CommandLine.h"
 #include "Extended.h"
 #include "NumberText.h"
