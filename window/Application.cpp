@@ -13,7 +13,7 @@ namespace quorvel {
 
 void PrepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel Calculator"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     if (UserLanguage() == TLanguage::Russian) {
         // Qt in Russian where its translations are installed; without them it stays English.
