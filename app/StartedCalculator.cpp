@@ -1,5 +1,6 @@
 #include "StartedCalculator.h"
 
+#include "Application.h"
 #include "Extended.h"
 #include "NumberText.h"
 #include "StartupMessages.h"

@@ -37,8 +37,6 @@ public:
     TCalcEngine(IWindowOps& window, char separator);
 
     const TEngineState& State() const { return *this; }
-    char Separator() const { return DecimalSeparator; }
-    void SetSeparator(char separator) { DecimalSeparator = separator; }
 
     // Presses a key as a click on it does: runs its handler, unless it is the angle switch
     // already selected, which runs nothing. Returns the error box's text when the handler

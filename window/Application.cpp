@@ -1,26 +1,19 @@
-#include "Controls.h"
+#include "Application.h"
+
+#include "Fonts.h"
+#include "Language.h"
 #include "Pictures.h"
-#include "Unit3.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace quorvel {
 
-TLanguage UserLanguage() {
-    // LANGUAGE, then LC_ALL, LC_MESSAGES and LANG; LC_NUMERIC only chooses the separator.
-    const QStringList languages = QLocale::system().uiLanguages();
-    const QString first = languages.isEmpty() ? QString() : languages.first();
-    return first == u"ru" || first.startsWith(u"ru-") ? TLanguage::Russian : TLanguage::English;
-}
-
 void PrepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel Calculator"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.0.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     if (UserLanguage() == TLanguage::Russian) {
         // Qt in Russian where its translations are installed; without them it stays English.

@@ -7,6 +7,13 @@ namespace {
 constexpr auto Picture = TControlKind::Picture;
 constexpr auto Notice = TControlKind::Notice;
 constexpr auto Display = TControlKind::Display;
+constexpr auto Push = TControlKind::PushButton;
+constexpr auto Bitmap = TControlKind::BitmapButton;
+constexpr auto Radio = TControlKind::RadioButton;
+
+constexpr auto Hidden = TAtStart::Hidden;
+constexpr auto Selected = TAtStart::Selected;
+constexpr std::u32string_view NoCharacters;
 
 constexpr TFontStyle Digits{"Arial", -24, true};
 constexpr TFontStyle Keys{"Arial", -19, true};
@@ -14,18 +21,45 @@ constexpr TFontStyle Trig{"Arial", -16, true};
 constexpr TFontStyle ArcTrig{"Arial", -9, true};
 constexpr TFontStyle Plain{};
 
-// A key of the engine's key table, named by its control; a name it lacks does not compile.
-consteval TControlId Key(std::string_view control) {
-    const std::size_t row = KeyIndexOfControl(control);
-    if (row == NoKey) {
-        throw "no key of that name in the engine's key table";
+// A control's name as the layout gives it: the prefix of its kind and a number.
+consteval bool NamedAsItsKind(std::string_view name, TControlKind kind) {
+    const std::string_view prefix = kind == Picture   ? "Image"
+                                    : kind == Notice  ? "Label"
+                                    : kind == Display ? "Edit"
+                                    : kind == Push    ? "Button"
+                                    : kind == Bitmap  ? "BitBtn"
+                                                      : "RadioButton";
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) {
+        return false;
     }
-    return {KeyBindings[row].Control, KeyBindings[row].Kind, row};
+    for (const char digit : name.substr(prefix.size())) {
+        if (digit < '0' || digit > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A key: its control and the engine's key it presses, by the driver's token. A token the engine's
+// key table lacks does not compile, nor does a name that is not its kind's, nor an angle switch
+// on a key that selects no unit or a key that selects one on any other control.
+consteval TControlId Key(std::string_view name, TControlKind kind, std::string_view token) {
+    const std::size_t key = KeyIndexOfToken(token);
+    if (key == NoKey) {
+        throw "no key of that token in the engine's key table";
+    }
+    if (!IsKey(kind) || !NamedAsItsKind(name, kind)) {
+        throw "a key's name and kind do not agree";
+    }
+    if ((kind == Radio) != !KeyBindings[key].Selects.empty()) {
+        throw "an angle switch is a key that selects a unit, and only such a key is one";
+    }
+    return {name, kind, token, key};
 }
 
 consteval TControlId Other(std::string_view name, TControlKind kind) {
-    if (IsKey(kind) || KeyIndexOfControl(name) != NoKey) {
-        throw "a key belongs in the engine's key table";
+    if (IsKey(kind) || !NamedAsItsKind(name, kind)) {
+        throw "a control's name and kind do not agree";
     }
     return {name, kind};
 }
@@ -37,102 +71,102 @@ const TFontStyle WindowFont{"MS Sans Serif", -11};
 // clang-format off
 constexpr std::array<TControlRow, ControlCount> ControlTable = {{
     {Other("Image1", Picture), 256, 56, 17, 17, "lamp-lit.xpm", Plain, nullptr, NoTabStop,
-     {"Memory in use", "Память занята", nullptr}, {}, false},
+     {"Memory in use", "Память занята", nullptr}, NoCharacters, Hidden},
     {Other("Image2", Picture), 256, 56, 17, 17, "lamp-unlit.xpm", Plain, "Индикатор памяти", NoTabStop,
      {"Memory empty", "Память пуста", "Memory indicator"}},
     {Other("Label1", Notice), 34, 324, 230, 13, "Quorvel Calculator v1.1 © Quorvel", {"MS Sans Serif", -11}, nullptr, NoTabStop,
      {nullptr, nullptr, nullptr}},
-    {Key("Button1"), 8, 240, 33, 33, "1", Digits, nullptr, 0,
+    {Key("Button1", Push, "1"), 8, 240, 33, 33, "1", Digits, nullptr, 0,
      {"1", "1", nullptr}, U"1"},
-    {Key("Button2"), 48, 240, 33, 33, "2", Digits, nullptr, 1,
+    {Key("Button2", Push, "2"), 48, 240, 33, 33, "2", Digits, nullptr, 1,
      {"2", "2", nullptr}, U"2"},
-    {Key("Button3"), 88, 240, 33, 33, "3", Digits, nullptr, 2,
+    {Key("Button3", Push, "3"), 88, 240, 33, 33, "3", Digits, nullptr, 2,
      {"3", "3", nullptr}, U"3"},
-    {Key("Button4"), 8, 200, 33, 33, "4", Digits, nullptr, 3,
+    {Key("Button4", Push, "4"), 8, 200, 33, 33, "4", Digits, nullptr, 3,
      {"4", "4", nullptr}, U"4"},
-    {Key("Button5"), 48, 200, 33, 33, "5", Digits, nullptr, 4,
+    {Key("Button5", Push, "5"), 48, 200, 33, 33, "5", Digits, nullptr, 4,
      {"5", "5", nullptr}, U"5"},
-    {Key("Button6"), 88, 200, 33, 33, "6", Digits, nullptr, 5,
+    {Key("Button6", Push, "6"), 88, 200, 33, 33, "6", Digits, nullptr, 5,
      {"6", "6", nullptr}, U"6"},
-    {Key("Button7"), 8, 160, 33, 33, "7", Digits, nullptr, 6,
+    {Key("Button7", Push, "7"), 8, 160, 33, 33, "7", Digits, nullptr, 6,
      {"7", "7", nullptr}, U"7"},
-    {Key("Button8"), 48, 160, 33, 33, "8", Digits, nullptr, 7,
+    {Key("Button8", Push, "8"), 48, 160, 33, 33, "8", Digits, nullptr, 7,
      {"8", "8", nullptr}, U"8"},
-    {Key("Button9"), 88, 160, 33, 33, "9", Digits, nullptr, 8,
+    {Key("Button9", Push, "9"), 88, 160, 33, 33, "9", Digits, nullptr, 8,
      {"9", "9", nullptr}, U"9"},
-    {Key("Button10"), 8, 280, 33, 33, "0", Digits, nullptr, 9,
+    {Key("Button10", Push, "0"), 8, 280, 33, 33, "0", Digits, nullptr, 9,
      {"0", "0", nullptr}, U"0"},
-    {Key("Button11"), 48, 280, 33, 33, "00", Digits, nullptr, 10,
+    {Key("Button11", Push, "00"), 48, 280, 33, 33, "00", Digits, nullptr, 10,
      {"Double zero", "Два нуля", nullptr}},
-    {Key("Button12"), 88, 280, 33, 33, ".", Digits, "Разделитель целой и дробной части", 11,
+    {Key("Button12", Push, "."), 88, 280, 33, 33, ".", Digits, "Разделитель целой и дробной части", 11,
      {"Decimal separator", "Десятичный разделитель", "Separator of the integer and fractional parts"}, U".,"},
-    {Key("Button13"), 128, 240, 33, 33, "+", Digits, "Сложить", 12,
+    {Key("Button13", Push, "+"), 128, 240, 33, 33, "+", Digits, "Сложить", 12,
      {"Add", "Сложить", "Add"}, U"+"},
-    {Key("Button14"), 168, 280, 33, 33, "=", Digits, "Вычислить результат", 13,
+    {Key("Button14", Push, "="), 168, 280, 33, 33, "=", Digits, "Вычислить результат", 13,
      {"Equals", "Равно", "Calculate the result"}, U"\r"},
-    {Key("Button15"), 88, 80, 33, 33, "+/-", {"Arial", -20, true}, "Отрицательные/положительные числа", 14,
+    {Key("Button15", Push, "+/-"), 88, 80, 33, 33, "+/-", {"Arial", -20, true}, "Отрицательные/положительные числа", 14,
      {"Change sign", "Сменить знак", "Negative/positive numbers"}},
-    {Key("Button16"), 8, 120, 33, 33, "CE", Keys, "Очистить экран", 15,
+    {Key("Button16", Push, "CE"), 8, 120, 33, 33, "CE", Keys, "Очистить экран", 15,
      {"Clear entry", "Очистить ввод", "Clear the screen"}, U"\u0432"},
-    {Key("Button17"), 8, 80, 33, 33, "AC", Keys, "Очистить экран и память", 16,
+    {Key("Button17", Push, "AC"), 8, 80, 33, 33, "AC", Keys, "Очистить экран и память", 16,
      {"All clear", "Очистить всё", "Clear the screen and the memory"}, U"\x1b"},
-    {Key("Button18"), 128, 280, 33, 33, "-", Digits, "Вычесть", 17,
+    {Key("Button18", Push, "-"), 128, 280, 33, 33, "-", Digits, "Вычесть", 17,
      {"Subtract", "Вычесть", "Subtract"}, U"-"},
-    {Key("Button19"), 128, 200, 33, 33, ":", {"Arial", -24, true, false, true}, "Разделить", 18,
+    {Key("Button19", Push, ":"), 128, 200, 33, 33, ":", {"Arial", -24, true, false, true}, "Разделить", 18,
      {"Divide", "Разделить", "Divide"}, U"/"},
-    {Key("Button20"), 128, 160, 33, 33, "x", {"Franklin Gothic Medium", -24, true}, "Умножить", 19,
+    {Key("Button20", Push, "x"), 128, 160, 33, 33, "x", {"Franklin Gothic Medium", -24, true}, "Умножить", 19,
      {"Multiply", "Умножить", "Multiply"}, U"*"},
-    {Key("Button21"), 48, 120, 33, 33, "MC", Keys, "Очистить память", 20,
+    {Key("Button21", Push, "MC"), 48, 120, 33, 33, "MC", Keys, "Очистить память", 20,
      {"Memory clear", "Очистить память", "Clear the memory"}},
-    {Key("Button22"), 168, 120, 33, 33, "M+", Keys, "Добавить в память", 21,
+    {Key("Button22", Push, "M+"), 168, 120, 33, 33, "M+", Keys, "Добавить в память", 21,
      {"Memory add", "Прибавить к памяти", "Add to the memory"}},
-    {Key("Button23"), 128, 120, 33, 33, "M-", Keys, "Вычесть из памяти", 22,
+    {Key("Button23", Push, "M-"), 128, 120, 33, 33, "M-", Keys, "Вычесть из памяти", 22,
      {"Memory subtract", "Вычесть из памяти", "Subtract from the memory"}},
-    {Key("Button24"), 88, 120, 33, 33, "MR", Keys, "Вывести содержимое памяти", 23,
+    {Key("Button24", Push, "MR"), 88, 120, 33, 33, "MR", Keys, "Вывести содержимое памяти", 23,
      {"Memory recall", "Вызвать из памяти", "Show what the memory holds"}},
-    {Key("BitBtn1"), 168, 160, 33, 33, "sqrt.png", Plain, "Квадратный корень из числа", 24,
+    {Key("BitBtn1", Bitmap, "sqrt"), 168, 160, 33, 33, "sqrt.png", Plain, "Квадратный корень из числа", 24,
      {"Square root", "Квадратный корень", "Square root of the number"}},
-    {Key("BitBtn2"), 48, 80, 33, 33, "backspace.png", Keys, "Удалить последнюю цифру", 25,
+    {Key("BitBtn2", Bitmap, "<-"), 48, 80, 33, 33, "backspace.png", Keys, "Удалить последнюю цифру", 25,
      {"Backspace", "Стереть последний символ", "Delete the last digit"}, U"\b"},
-    {Key("Button25"), 168, 200, 33, 33, "h!", Keys, "Факториал числа", 26,
+    {Key("Button25", Push, "h!"), 168, 200, 33, 33, "h!", Keys, "Факториал числа", 26,
      {"Factorial", "Факториал", "Factorial of the number"}},
-    {Key("Button26"), 168, 240, 33, 33, "1/x", Keys, "Деление единицы на число", 27,
+    {Key("Button26", Push, "1/x"), 168, 240, 33, 33, "1/x", Keys, "Деление единицы на число", 27,
      {"Reciprocal", "Обратное число", "One divided by the number"}},
-    {Key("BitBtn3"), 168, 80, 33, 33, "root.png", Plain, "Корень из числа любой степени", 28,
+    {Key("BitBtn3", Bitmap, "root"), 168, 80, 33, 33, "root.png", Plain, "Корень из числа любой степени", 28,
      {"Root of any degree", "Корень любой степени", "Root of any degree of the number"}},
     {Other("Edit1", Display), 16, 8, 257, 41, "", {"Garamond", -25}, nullptr, 29,
      {"Display", "Дисплей", nullptr}},
-    {Key("BitBtn4"), 208, 80, 33, 33, "power.png", Plain, "Возвести число в любую степень", 30,
+    {Key("BitBtn4", Bitmap, "pow"), 208, 80, 33, 33, "power.png", Plain, "Возвести число в любую степень", 30,
      {"Power", "Степень", "Raise the number to any power"}},
-    {Key("Button27"), 248, 80, 33, 33, "ln", Keys, "Натуральный логарифм числа (по основанию e)", 31,
+    {Key("Button27", Push, "ln"), 248, 80, 33, 33, "ln", Keys, "Натуральный логарифм числа (по основанию e)", 31,
      {"Natural logarithm", "Натуральный логарифм", "Natural logarithm of the number (to the base e)"}},
-    {Key("BitBtn5"), 208, 120, 33, 33, "exp.png", Plain, "Возвести число e в степень", 32,
+    {Key("BitBtn5", Bitmap, "exp"), 208, 120, 33, 33, "exp.png", Plain, "Возвести число e в степень", 32,
      {"e to the power x", "e в степени x", "Raise the number e to a power"}},
-    {Key("Button28"), 248, 120, 33, 33, "%", Keys, "Выразить в процентах", 33,
+    {Key("Button28", Push, "%"), 248, 120, 33, 33, "%", Keys, "Выразить в процентах", 33,
      {"Percent", "Процент", "Express as a percentage"}},
-    {Key("Button29"), 128, 80, 33, 33, "П", {"Monotype Corsiva", -19, true, true}, "Число Пи", 34,
+    {Key("Button29", Push, "pi"), 128, 80, 33, 33, "П", {"Monotype Corsiva", -19, true, true}, "Число Пи", 34,
      {"Pi", "Пи", "The number pi"}},
-    {Key("Button30"), 208, 200, 33, 33, "cos", Trig, "Найти косинус угла", 35,
+    {Key("Button30", Push, "cos"), 208, 200, 33, 33, "cos", Trig, "Найти косинус угла", 35,
      {"Cosine", "Косинус", "Find the cosine of the angle"}},
-    {Key("Button31"), 208, 160, 33, 33, "sin", Trig, "Найти синус угла", 36,
+    {Key("Button31", Push, "sin"), 208, 160, 33, 33, "sin", Trig, "Найти синус угла", 36,
      {"Sine", "Синус", "Find the sine of the angle"}},
-    {Key("Button32"), 208, 240, 33, 33, "tg", Trig, "Найти тангенс угла", 37,
+    {Key("Button32", Push, "tg"), 208, 240, 33, 33, "tg", Trig, "Найти тангенс угла", 37,
      {"Tangent", "Тангенс", "Find the tangent of the angle"}},
-    {Key("Button33"), 208, 280, 33, 33, "ctg", Trig, "Найти котангенс угла", 38,
+    {Key("Button33", Push, "ctg"), 208, 280, 33, 33, "ctg", Trig, "Найти котангенс угла", 38,
      {"Cotangent", "Котангенс", "Find the cotangent of the angle"}},
-    {Key("Button34"), 248, 160, 33, 33, "arcsin", ArcTrig, "Найти арксинус угла", 39,
+    {Key("Button34", Push, "arcsin"), 248, 160, 33, 33, "arcsin", ArcTrig, "Найти арксинус угла", 39,
      {"Arc sine", "Арксинус", "Find the arc sine of the angle"}},
-    {Key("Button35"), 248, 200, 33, 33, "arccos", ArcTrig, "Найти арккосинус угла", 40,
+    {Key("Button35", Push, "arccos"), 248, 200, 33, 33, "arccos", ArcTrig, "Найти арккосинус угла", 40,
      {"Arc cosine", "Арккосинус", "Find the arc cosine of the angle"}},
-    {Key("Button36"), 248, 240, 33, 33, "arctg", ArcTrig, "Найти арктангенс угла", 41,
+    {Key("Button36", Push, "arctg"), 248, 240, 33, 33, "arctg", ArcTrig, "Найти арктангенс угла", 41,
      {"Arc tangent", "Арктангенс", "Find the arc tangent of the angle"}},
-    {Key("Button37"), 248, 280, 33, 33, "arcctg", ArcTrig, "Найти арккотангенс угла", 42,
+    {Key("Button37", Push, "arcctg"), 248, 280, 33, 33, "arcctg", ArcTrig, "Найти арккотангенс угла", 42,
      {"Arc cotangent", "Арккотангенс", "Find the arc cotangent of the angle"}},
-    {Key("RadioButton1"), 16, 56, 49, 17, "Deg", Plain, "Режим градусов", 43,
-     {"Degrees", "Градусы", "Degrees mode"}, {}, true, true},
-    {Key("RadioButton2"), 56, 56, 49, 17, "Rad", Plain, "Режим радиан", 44,
+    {Key("RadioButton1", Radio, "Deg"), 16, 56, 49, 17, "Deg", Plain, "Режим градусов", 43,
+     {"Degrees", "Градусы", "Degrees mode"}, NoCharacters, Selected},
+    {Key("RadioButton2", Radio, "Rad"), 56, 56, 49, 17, "Rad", Plain, "Режим радиан", 44,
      {"Radians", "Радианы", "Radians mode"}},
-    {Key("RadioButton3"), 96, 56, 49, 17, "Grad", Plain, "Режим град", 45,
+    {Key("RadioButton3", Radio, "Grad"), 96, 56, 49, 17, "Grad", Plain, "Режим град", 45,
      {"Grads", "Грады", "Grads mode"}},
 }};
 // clang-format on
@@ -184,14 +218,27 @@ consteval bool CharactersClickOneKey() {
     return true;
 }
 
-// The row of a control by its name; a name the table lacks does not compile.
-consteval std::size_t RowOf(std::string_view name, TControlKind kind) {
+// The row of a control, ControlCount when none: by name, or by the token of the key it presses.
+constexpr std::size_t IndexOf(std::string_view TControlId::*field, std::string_view value) {
     for (std::size_t i = 0; i < ControlTable.size(); ++i) {
-        if (ControlTable[i].Id.Name == name && ControlTable[i].Id.Kind == kind) {
+        if (!value.empty() && ControlTable[i].Id.*field == value) {
             return i;
         }
     }
-    throw "no control of that name and kind in the control table";
+    return ControlTable.size();
+}
+
+// The row of a control by its name and kind; a control the table lacks does not compile.
+consteval std::size_t RowOf(std::string_view name, TControlKind kind) {
+    const std::size_t row = IndexOf(&TControlId::Name, name);
+    if (row == ControlTable.size() || ControlTable[row].Id.Kind != kind) {
+        throw "no control of that name and kind in the control table";
+    }
+    return row;
+}
+
+const TControlRow* Found(std::size_t row) {
+    return row == ControlTable.size() ? nullptr : &ControlTable[row];
 }
 
 } // namespace
@@ -199,9 +246,18 @@ consteval std::size_t RowOf(std::string_view name, TControlKind kind) {
 constexpr std::size_t DisplayRow = RowOf("Edit1", Display);
 constexpr std::size_t LitLampRow = RowOf("Image1", Picture);
 constexpr std::size_t UnlitLampRow = RowOf("Image2", Picture);
+constexpr std::size_t EqualsRow = RowOf("Button14", Push);
 
 static_assert(EachKeyHasOneRow(), "every key of the engine's key table needs exactly one row");
 static_assert(NamesAndTabOrdersDiffer(), "two rows share a name or a tab order");
 static_assert(CharactersClickOneKey(), "a typed character clicks more than one key, or no key");
+
+const TControlRow* FindControl(std::string_view name) {
+    return Found(IndexOf(&TControlId::Name, name));
+}
+
+const TControlRow* FindKeyControl(std::string_view token) {
+    return Found(IndexOf(&TControlId::Token, token));
+}
 
 } // namespace quorvel

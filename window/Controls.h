@@ -18,12 +18,21 @@ struct TFontStyle {
     bool StrikeOut = false;
 };
 
-// Which control a row is. A key takes its name and kind from the engine's key table
-// (engine/KeyTable.h) and keeps its row there; the other controls are the window's own.
+// What a control of the window is; the keys are the last three kinds.
+enum class TControlKind { Picture, Notice, Display, PushButton, BitmapButton, RadioButton };
+
+constexpr bool IsKey(TControlKind kind) {
+    return kind == TControlKind::PushButton || kind == TControlKind::BitmapButton ||
+           kind == TControlKind::RadioButton;
+}
+
+// Which control a row is: its name in the layout, its kind and, for a key, the engine's key it
+// presses, by the driver's token and by its row in KeyBindings.
 struct TControlId {
     std::string_view Name;
     TControlKind Kind;
-    std::size_t Key = NoKey; // the key's row in KeyBindings
+    std::string_view Token = {};
+    std::size_t Key = NoKey;
 };
 
 // What a screen reader says of a control: its name in each language, and an English rendering
@@ -36,6 +45,13 @@ struct TSpoken {
 
 inline constexpr int NoTabStop = -1;
 
+// How a control is when the window is first shown.
+enum class TAtStart {
+    Shown,
+    Hidden,
+    Selected, // the radio button selected in the stored layout
+};
+
 // One row per control of the stored layout, in the layout's order, which is also the stacking
 // order: a later row lies above an earlier one.
 struct TControlRow {
@@ -47,8 +63,7 @@ struct TControlRow {
     int TabOrder;     // NoTabStop: the control never takes the focus
     TSpoken Spoken;
     std::u32string_view Characters = {}; // typed characters that click this key
-    bool Visible = true;
-    bool Checked = false; // the radio button selected in the stored layout
+    TAtStart AtStart = TAtStart::Shown;
 };
 
 extern const TFontStyle WindowFont;
@@ -59,5 +74,11 @@ extern const std::array<TControlRow, ControlCount> ControlTable;
 extern const std::size_t DisplayRow;   // Edit1
 extern const std::size_t LitLampRow;   // Image1
 extern const std::size_t UnlitLampRow; // Image2
+extern const std::size_t EqualsRow;    // Button14
+
+// The row of a control by its name, and of a key's control by the key's token; nullptr when the
+// table has none.
+const TControlRow* FindControl(std::string_view name);
+const TControlRow* FindKeyControl(std::string_view token);
 
 } // namespace quorvel

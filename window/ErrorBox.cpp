@@ -1,30 +1,29 @@
-#include "Unit3.h"
+#include "ErrorBox.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWidget>
 
 namespace quorvel {
 
-void TForm1::ReportFailure(const QString& boxText) {
+void ReportFailure(QWidget& window, const QString& text, const TShowBox& show) {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
-    const QPointer<QWidget> focused = focusWidget();
-    const bool wasActive = isActiveWindow();
-    // Titled with the application's title, not the window's caption.
-    ShowErrorBox(QCoreApplication::applicationName(), boxText, QMessageBox::Critical);
-    // Afterwards the window is active again with the focus where it was, whatever the platform
-    // does when the box goes.
+    const QPointer<QWidget> focused = window.focusWidget();
+    const bool wasActive = window.isActiveWindow();
+    show(QCoreApplication::applicationName(), text, QMessageBox::Critical);
     if (wasActive) {
-        activateWindow();
+        window.activateWindow();
     }
     if (focused) {
         focused->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void TForm1::ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+void ExecErrorBox(QWidget& parent, const QString& title, const QString& text,
+                  QMessageBox::Icon icon) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, &parent);
     box.setTextFormat(Qt::PlainText); // a message quotes the display, which is never markup
     box.exec();
 }

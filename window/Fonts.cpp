@@ -1,8 +1,7 @@
 // The faces the window draws with: free faces from Debian in place of the layout's.
-#include "Unit3.h"
+#include "Fonts.h"
 
 #include <QApplication>
-#include <QFont>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <string_view>

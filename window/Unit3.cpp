@@ -1,39 +1,29 @@
 #include "Unit3.h"
 
+#include "Accessibility.h"
 #include "Colours.h"
+#include "Desktop.h"
 #include "Display.h"
+#include "ErrorBox.h"
 #include "FocusStyle.h"
+#include "Fonts.h"
+#include "Keyboard.h"
+#include "Language.h"
 #include "MouseButtons.h"
 #include "Pictures.h"
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
 namespace quorvel {
-
-namespace {
-
-constexpr std::size_t EqualsKey = KeyIndexOfControl("Button14");
-static_assert(EqualsKey != NoKey);
-
-} // namespace
-
-QPoint CentredOnDesktop(QSize desktop, QSize window) {
-    return {std::max(0, (desktop.width() - window.width()) / 2),
-            std::max(0, (desktop.height() - window.height()) / 2)};
-}
 
 TForm1::TForm1(char separator, QWidget* parent)
     : QWidget(parent, Form1Flags), Engine(*this, separator) {
@@ -49,58 +39,44 @@ TForm1::TForm1(char separator, QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    const bool russian = UserLanguage() == TLanguage::Russian;
+    const TLanguage language = UserLanguage();
     for (std::size_t i = 0; i < ControlTable.size(); ++i) {
         const TControlRow& row = ControlTable[i];
         QWidget* control = MakeControl(row);
-        control->setObjectName(
-            QString::fromLatin1(row.Id.Name.data(), qsizetype(row.Id.Name.size())));
+        control->setObjectName(QString::fromUtf8(row.Id.Name));
         if (row.Font.Face != nullptr) {
             control->setFont(LayoutFont(row.Font));
         }
         if (row.Hint != nullptr) {
             control->setToolTip(QString::fromUtf8(row.Hint));
         }
-        // What a screen reader says, in the user's language. Left empty, the description would be
-        // the Russian hint in every language.
-        if (const char* name = russian ? row.Spoken.Russian : row.Spoken.English) {
-            control->setAccessibleName(QString::fromUtf8(name));
-        }
-        const char* description = russian ? row.Hint : row.Spoken.Description;
-        control->setAccessibleDescription(QString::fromUtf8(description));
+        DescribeToScreenReaders(*control, row, language);
         control->setGeometry(row.Left, row.Top, row.Width, row.Height);
         if (row.Id.Kind == TControlKind::Notice) {
             control->adjustSize(); // the notice line sizes itself to its text
         }
-        if (!row.Visible) {
+        if (row.AtStart == TAtStart::Hidden) {
             control->hide();
         }
         Controls[i] = control;
         if (row.Id.Key != NoKey) {
-            auto* key = static_cast<QAbstractButton*>(control);
-            const TKeyBinding& binding = KeyBindings[row.Id.Key];
-            connect(key, &QAbstractButton::clicked, this, [this, &binding] { Press(binding); });
-            if (row.Id.Key == EqualsKey) {
-                Button14 = key;
-            }
+            const TKeyBinding& key = KeyBindings[row.Id.Key];
+            connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
+                    [this, &key] { Press(key); });
         }
     }
     Edit1 = static_cast<QPlainTextEdit*>(Controls[DisplayRow]);
     Image1 = static_cast<QLabel*>(Controls[LitLampRow]);
     Image2 = static_cast<QLabel*>(Controls[UnlitLampRow]);
+    Button14 = static_cast<QAbstractButton*>(Controls[EqualsRow]);
     SetTabOrder();
     MarkFocus(*this);
     LeftButtonOnly(*this);
-    // On the application, not on each control: the preview sees a key before any widget of this
-    // window does, whichever widget has the focus.
-    QCoreApplication::instance()->installEventFilter(this);
-
-    const QScreen* desktop = QGuiApplication::primaryScreen();
-    if (desktop != nullptr) {
-        // X11 tells the frame's size only once the window is shown, so this centres the client
-        // area; the window is not moved again.
-        move(CentredOnDesktop(desktop->virtualSize(), frameGeometry().size()));
-    }
+    KeyPreview(*this, *Edit1,
+               {[this](const TKeyBinding& key) { return Press(key); },
+                [this](const QString& text) { Paste(text); },
+                [this](bool forward) { focusNextPrevChild(forward); }});
+    CentreOnDesktop(*this);
 }
 
 QWidget* TForm1::MakeControl(const TControlRow& row) {
@@ -142,7 +118,7 @@ QWidget* TForm1::MakeControl(const TControlRow& row) {
             radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         });
         radio->setFocusPolicy(Qt::ClickFocus);
-        radio->setChecked(row.Checked);
+        radio->setChecked(row.AtStart == TAtStart::Selected);
         return radio;
     }
     }
@@ -172,13 +148,17 @@ bool TForm1::event(QEvent* event) {
             Activated = true;
             Engine.FormActivate();
         }
-        SetFixedFrameHints(); // Qt has written its own by now; the window is not yet mapped
+        SetFixedFrameHints(*this);
     }
     return QWidget::event(event);
 }
 
 bool TForm1::Press(const TKeyBinding& key) {
     return Run([&] { return Engine.Press(key); });
+}
+
+bool TForm1::Paste(const QString& text) {
+    return Run([&] { return Engine.Paste(text.toStdString()); });
 }
 
 bool TForm1::Run(const std::function<std::optional<std::string>()>& action) {
@@ -189,9 +169,17 @@ bool TForm1::Run(const std::function<std::optional<std::string>()>& action) {
         Edit1->setPlainText(ShownText); // the same text too: it shows from its first line again
     }
     if (failure.has_value()) {
-        ReportFailure(QString::fromStdString(*failure)); // over the display the key left
+        // Over the display the key left.
+        ReportFailure(*this, QString::fromStdString(*failure),
+                      [this](const QString& title, const QString& text, QMessageBox::Icon icon) {
+                          ShowErrorBox(title, text, icon);
+                      });
     }
     return !failure.has_value();
+}
+
+void TForm1::ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon) {
+    ExecErrorBox(*this, title, text, icon);
 }
 
 std::string TForm1::DisplayText() const {

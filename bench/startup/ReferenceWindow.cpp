@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -26,20 +25,6 @@
 namespace {
 
 using namespace quorvel;
-
-// The driver's tokens, copied out of the key table as it compiles: reading the table itself would
-// link the engine's handlers it points to.
-constexpr auto KeyTokens = [] {
-    std::array<std::string_view, KeyBindings.size()> tokens{};
-    for (std::size_t i = 0; i < KeyBindings.size(); ++i) {
-        tokens[i] = KeyBindings[i].Token;
-    }
-    return tokens;
-}();
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QWidget* MakeControl(const TControlRow& row, QWidget* window) {
     switch (row.Id.Kind) {
@@ -55,10 +40,10 @@ QWidget* MakeControl(const TControlRow& row, QWidget* window) {
     case TControlKind::PushButton:
         return new QPushButton(QString::fromUtf8(row.Caption), window);
     case TControlKind::BitmapButton:
-        return new QPushButton(Text(KeyTokens[row.Id.Key]), window);
+        return new QPushButton(QString::fromUtf8(row.Id.Token), window);
     case TControlKind::RadioButton: {
         auto* radio = new QRadioButton(QString::fromUtf8(row.Caption), window);
-        radio->setChecked(row.Checked);
+        radio->setChecked(row.AtStart == TAtStart::Selected);
         return radio;
     }
     }
@@ -66,15 +51,14 @@ QWidget* MakeControl(const TControlRow& row, QWidget* window) {
 }
 
 int PrintPlace(std::string_view name) {
-    for (const TControlRow& row : ControlTable) {
-        if (row.Id.Name == name) {
-            std::printf("%d %d %d %d\n", row.Left, row.Top, row.Width, row.Height);
-            return 0;
-        }
+    const TControlRow* row = FindControl(name);
+    if (row == nullptr) {
+        std::fprintf(stderr, "reference-window: no control named %.*s\n", int(name.size()),
+                     name.data());
+        return 1;
     }
-    std::fprintf(stderr, "reference-window: no control named %.*s\n", int(name.size()),
-                 name.data());
-    return 1;
+    std::printf("%d %d %d %d\n", row->Left, row->Top, row->Width, row->Height);
+    return 0;
 }
 
 } // namespace
@@ -97,7 +81,7 @@ int main(int argc, char* argv[]) {
         if (row.Hint != nullptr) {
             control->setToolTip(QString::fromUtf8(row.Hint));
         }
-        if (!row.Visible) {
+        if (row.AtStart == TAtStart::Hidden) {
             control->hide();
         }
         if (row.TabOrder != NoTabStop) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -19,13 +21,9 @@ namespace quorvel::test {
 class TNextBox {
 public:
     using THandle = std::function<void(QMessageBox&)>;
-    using TFail = std::function<void(const QString&)>;
 
     static void ClickOk(QMessageBox& box) {
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
-    }
-    static void FailTheTest(const QString& why) {
-        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
     }
 
     explicit TNextBox(THandle handle = ClickOk,

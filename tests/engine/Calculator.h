@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Engine.h"
-#include "KeyTable.h"
+#include "EngineKeys.h"
 #include "MemoryWindow.h"
 
 #include <gtest/gtest.h>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 namespace quorvel::test {
 
@@ -20,17 +20,10 @@ struct TCalculator {
         Engine.FormActivate();
     }
 
-    // Presses each key in turn; a failing key throws and the keys after it are not pressed.
+    // Runs each key's handler in turn, outside the engine's catch: a failing key throws its own
+    // exception and the keys after it are not pressed.
     TCalculator& Press(const std::string& keys) {
-        std::istringstream tokens(keys);
-        for (std::string token; tokens >> token;) {
-            const TKeyBinding* key = FindKeyByToken(token);
-            if (key == nullptr) {
-                ADD_FAILURE() << "no key '" << token << "'";
-                continue;
-            }
-            (Engine.*key->Click)();
-        }
+        ForEachToken(keys, [this](std::string_view token) { (Engine.*KeyOf(token).Click)(); });
         return *this;
     }
 

@@ -10,34 +10,29 @@
 namespace quorvel::test {
 namespace {
 
-std::optional<std::string> PressToken(TCalcEngine& engine, std::string_view token) {
-    const TKeyBinding* key = FindKeyByToken(token);
-    EXPECT_NE(key, nullptr) << token;
-    return key == nullptr ? std::nullopt : engine.Press(*key);
-}
-
 TEST(Press, ReturnsTheBoxTextOfAFailureAndNothingOtherwise) {
     TCalculator calculator;
-    EXPECT_EQ(PressToken(calculator.Engine, "5"), std::nullopt);
-    EXPECT_EQ(PressToken(calculator.Engine, ":"), std::nullopt);
-    EXPECT_EQ(PressToken(calculator.Engine, "0"), std::nullopt);
-    EXPECT_EQ(PressToken(calculator.Engine, "."), std::nullopt);
-    EXPECT_EQ(PressToken(calculator.Engine, "="), "Floating point division by zero.");
+    EXPECT_EQ(PressKeys(calculator.Engine, "5"), std::nullopt);
+    EXPECT_EQ(PressKeys(calculator.Engine, ":"), std::nullopt);
+    EXPECT_EQ(PressKeys(calculator.Engine, "0"), std::nullopt);
+    EXPECT_EQ(PressKeys(calculator.Engine, "."), std::nullopt);
+    EXPECT_EQ(PressKeys(calculator.Engine, "="), "Floating point division by zero.");
     EXPECT_EQ(calculator.Display(), "0,");
     calculator.Press("AC 5 +/- <-");
-    EXPECT_EQ(PressToken(calculator.Engine, "sqrt"), "'-' is not a valid floating point value.");
+    EXPECT_EQ(PressKeys(calculator.Engine, "sqrt"), "'-' is not a valid floating point value.");
 }
 
 // The switch showing the unit in force is the selected one; the others select their unit.
 TEST(Press, AnAngleSwitchSelectsItsUnitAndTheSelectedOneRunsNothing) {
     TCalculator calculator;
+    int switches = 0;
     for (const TKeyBinding& key : KeyBindings) {
-        if (key.Kind != TControlKind::RadioButton) {
-            EXPECT_TRUE(key.Selects.empty()) << key.Token;
+        if (key.Selects.empty()) {
             continue;
         }
+        ++switches;
         for (const TKeyBinding& other : KeyBindings) {
-            if (other.Kind == TControlKind::RadioButton && &other != &key) {
+            if (!other.Selects.empty() && &other != &key) {
                 EXPECT_EQ(calculator.Engine.Press(other), std::nullopt);
                 EXPECT_EQ(calculator.State().AngleUnit, other.Selects);
             }
@@ -48,6 +43,7 @@ TEST(Press, AnAngleSwitchSelectsItsUnitAndTheSelectedOneRunsNothing) {
         EXPECT_EQ(calculator.Engine.Press(key), std::nullopt);
         EXPECT_EQ(calculator.State(), selected) << key.Token;
     }
+    EXPECT_EQ(switches, 3); // Deg, Rad and Grad
 }
 
 // A pasted number stands in the display as if typed: the chain goes on with it, and nothing else
@@ -84,7 +80,7 @@ TEST(Press, TrigonometryWithoutAnAngleUnitFails) {
     TCalcEngine engine(window, ',');
     window.Display = "30";
     for (const char* token : {"sin", "cos", "tg", "ctg", "arcsin", "arccos", "arctg", "arcctg"}) {
-        EXPECT_EQ(PressToken(engine, token), "no angle unit is selected.") << token;
+        EXPECT_EQ(PressKeys(engine, token), "no angle unit is selected.") << token;
         EXPECT_EQ(window.Display, "30") << token;
     }
 }
@@ -118,11 +114,10 @@ TEST(Press, MakesItsOwnFloatingPointSettingsBeforeEveryKey) {
     for (const auto& [keys, box] : failing) {
         TCalculator calculator;
         std::optional<std::string> last;
-        std::istringstream tokens(keys);
-        for (std::string token; tokens >> token;) {
+        ForEachToken(keys, [&](std::string_view token) {
             spoil();
-            last = PressToken(calculator.Engine, token);
-        }
+            last = calculator.Engine.Press(KeyOf(token));
+        });
         EXPECT_EQ(last, box) << keys;
     }
 
@@ -130,11 +125,11 @@ TEST(Press, MakesItsOwnFloatingPointSettingsBeforeEveryKey) {
     TCalculator calculator;
     calculator.Window.Display = "1E-310";
     spoil();
-    EXPECT_EQ(PressToken(calculator.Engine, "M+"), std::nullopt);
+    EXPECT_EQ(PressKeys(calculator.Engine, "M+"), std::nullopt);
     EXPECT_TRUE(calculator.Window.LampLit());
     calculator.Press("CE");
     spoil();
-    EXPECT_EQ(PressToken(calculator.Engine, "MR"), std::nullopt);
+    EXPECT_EQ(PressKeys(calculator.Engine, "MR"), std::nullopt);
     EXPECT_EQ(calculator.Display(), "9,99999999999997E-311"); // the double nearest 1E-310
 }
 

@@ -1,5 +1,6 @@
 // What a screen reader finds: every key named, the hints as descriptions, the display's text.
 #include "FormFixture.h"
+#include "Language.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -69,7 +70,7 @@ private slots:
         TRecordingForm form(',');
         QVERIFY(Start(form));
         for (const TExpectedName& expected : ExpectedNames) {
-            QWidget* control = Control(form, QString::fromLatin1(expected.Control));
+            QWidget* control = Control(form, expected.Control);
             QVERIFY2(control != nullptr, expected.Control);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             QVERIFY2(accessible != nullptr, expected.Control);
@@ -79,10 +80,11 @@ private slots:
                      russian ? control->toolTip() : QString::fromUtf8(expected.Description));
         }
         // No key is left to its caption alone: each of the 45 clickable controls has a name.
-        for (const TKeyBinding& key : KeyBindings) {
-            QWidget* control = Control(
-                form, QString::fromLatin1(key.Control.data(), qsizetype(key.Control.size())));
-            QVERIFY2(!control->accessibleName().isEmpty(), key.Control.data());
+        for (const TControlRow& row : ControlTable) {
+            if (IsKey(row.Id.Kind)) {
+                const QString name = QString::fromUtf8(row.Id.Name);
+                QVERIFY2(!Control(form, name)->accessibleName().isEmpty(), qPrintable(name));
+            }
         }
     }
 

@@ -228,16 +228,6 @@ QColor SourcePixel(const QImage& source, int x, int y) {
                                                                       : source.pixelColor(x, y);
 }
 
-const TControlRow& Row(const char* name) {
-    for (const TControlRow& row : ControlTable) {
-        if (row.Id.Name == name) {
-            return row;
-        }
-    }
-    QTEST_ASSERT(false);
-    return ControlTable.front();
-}
-
 } // namespace
 
 class TFocusTests : public QObject {
@@ -434,8 +424,9 @@ private slots:
         TRecordingForm form(',');
         const QColor ink = form.palette().color(QPalette::ButtonText);
         QCOMPARE(Name(ink), palette == "dark" ? "#ffffff" : "#000000");
-        const QImage source =
-            Picture(Row(qPrintable(name)).Caption).convertToFormat(QImage::Format_ARGB32);
+        const TControlRow* row = FindControl(name.toStdString());
+        QVERIFY(row != nullptr);
+        const QImage source = Picture(row->Caption).convertToFormat(QImage::Format_ARGB32);
         auto* button = Control<QPushButton>(form, name);
         QCOMPARE(button->iconSize(), source.size());
         const QImage picture = button->icon().pixmap(source.size(), 1.0).toImage();

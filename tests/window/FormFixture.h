@@ -1,10 +1,10 @@
 #pragma once
 
-#include "KeyTable.h"
+#include "Application.h"
 #include "NextBox.h"
 #include "Unit3.h"
+#include "WindowInput.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QtTest>
 #include <string>
@@ -35,27 +35,10 @@ protected:
     }
 };
 
-// A control of the window by its layout name.
-template <typename T = QWidget> T* Control(const QWidget& form, const QString& name) {
-    return form.findChild<T*>(name, Qt::FindDirectChildrenOnly);
-}
-
 // Shows the window as start-up does and waits for its first activation, which runs FormActivate.
 inline bool Start(TForm1& form) {
     form.show();
     return QTest::qWaitForWindowActive(&form);
-}
-
-// Clicks keys with the mouse, named by the driver's tokens: "1 2 + 3 =".
-inline void Click(const QWidget& form, const QString& tokens) {
-    for (const QString& token : tokens.split(u' ', Qt::SkipEmptyParts)) {
-        const TKeyBinding* key = FindKeyByToken(token.toStdString());
-        QVERIFY2(key != nullptr, qPrintable(token));
-        auto* control = Control<QAbstractButton>(
-            form, QString::fromLatin1(key->Control.data(), qsizetype(key->Control.size())));
-        QVERIFY2(control != nullptr, qPrintable(token));
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
 }
 
 inline QString Shown(const TForm1& form) {

@@ -22,23 +22,6 @@ QWidget* Focused() {
     return focused;
 }
 
-Qt::Key KeyOf(QChar character) {
-    return character.unicode() < 0x80 ? QTest::asciiToKey(char(character.unicode()))
-                                      : Qt::Key(character.toUpper().unicode());
-}
-
-// Types each character on the key that makes it, to the widget that has the focus at that moment.
-// With the keypad modifier, "\r" is the keypad's Enter.
-void Type(const QString& characters, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    for (const QChar character : characters) {
-        Qt::Key key = KeyOf(character);
-        if (key == Qt::Key_Return && modifiers.testFlag(Qt::KeypadModifier)) {
-            key = Qt::Key_Enter;
-        }
-        QTest::sendKeyEvent(QTest::Click, Focused(), key, QString(character), modifiers);
-    }
-}
-
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(Focused(), key, modifiers);
 }
@@ -56,17 +39,12 @@ void Hold(Qt::Key key, const QString& text, int repeats) {
 
 // The engine on its own after the driver's tokens: where the keyboard has to bring the window.
 struct TReference {
-    explicit TReference(const QString& tokens, char separator = ',') {
-        Engine.SetSeparator(separator);
+    TReference(const QString& tokens, char separator) : Engine(Window, separator) {
         Engine.FormActivate();
-        for (const QString& token : tokens.split(u' ', Qt::SkipEmptyParts)) {
-            const TKeyBinding* key = FindKeyByToken(token.toStdString());
-            QTEST_ASSERT(key != nullptr);
-            Engine.Press(*key);
-        }
+        PressKeys(Engine, tokens.toStdString());
     }
     TMemoryWindow Window;
-    TCalcEngine Engine{Window, ','};
+    TCalcEngine Engine;
 };
 
 void CompareWithEngine(TForm1& form, const QString& tokens, char separator = ',') {

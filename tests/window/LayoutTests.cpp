@@ -1,5 +1,6 @@
 // The stored layout: every control's place, caption, font, hint and tab order, the stacking, the
 // placement on the desktop and the pictures, pixel by pixel.
+#include "Desktop.h"
 #include "FormFixture.h"
 
 #include <QFontInfo>

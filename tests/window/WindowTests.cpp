@@ -209,26 +209,24 @@ private slots:
     // Each key's control runs that key's handler: the window after "2 5" and the key matches the
     // engine run on its own, down to every state variable and the box's text.
     void everyKeyRunsItsHandler_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t row = 0; row < KeyBindings.size(); ++row) {
-            QTest::newRow(KeyBindings[row].Control.data()) << int(row);
+        QTest::addColumn<QString>("keys");
+        for (const TKeyBinding& key : KeyBindings) {
+            QTest::newRow(std::string(key.Token).c_str()) << "2 5 " + QString::fromUtf8(key.Token);
         }
     }
 
     void everyKeyRunsItsHandler() {
-        QFETCH(int, row);
-        const TKeyBinding& key = KeyBindings[std::size_t(row)];
+        QFETCH(QString, keys);
 
         TMemoryWindow alone;
         TCalcEngine engine(alone, ',');
         engine.FormActivate();
-        engine.Button2Click();
-        engine.Button5Click();
-        const QString failure = QString::fromStdString(engine.Press(key).value_or(""));
+        const QString failure =
+            QString::fromStdString(PressKeys(engine, keys.toStdString()).value_or(""));
 
         TRecordingForm form(',');
         QVERIFY(Start(form));
-        Click(form, "2 5 " + QString::fromLatin1(key.Token.data(), qsizetype(key.Token.size())));
+        Click(form, keys);
 
         QCOMPARE(Shown(form), QString::fromStdString(alone.Display));
         QVERIFY(form.Calculator().State() == engine.State());

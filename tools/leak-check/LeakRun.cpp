@@ -3,12 +3,11 @@
 // fail into the real error box, and closes the window, so that the loop ends by itself and every
 // destructor runs. It compares no display text: memcheck computes the 80-bit format at double
 // precision.
-#include "KeyTable.h"
 #include "NextBox.h"
 #include "StartedCalculator.h"
 #include "Unit3.h"
+#include "WindowInput.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -20,6 +19,8 @@
 namespace {
 
 using quorvel::TForm1;
+using quorvel::test::Click;
+using quorvel::test::Type;
 
 // Natively the run takes a fraction of a second; under memcheck it is some fifty times slower.
 constexpr int ActivationWaitMs = 60'000;
@@ -31,49 +32,9 @@ constexpr int WatchdogMs = 180'000;
     std::_Exit(2); // the run is broken, not leaking: skip the destructors
 }
 
-// Clicks keys with the mouse, named by the driver's tokens.
-bool Click(const TForm1& form, const QString& tokens) {
-    for (const QString& token : tokens.split(u' ', Qt::SkipEmptyParts)) {
-        const quorvel::TKeyBinding* key = quorvel::FindKeyByToken(token.toStdString());
-        if (key == nullptr) {
-            std::fprintf(stderr, "leak-check-run: no key '%s'\n", qPrintable(token));
-            return false;
-        }
-        auto* control = form.findChild<QAbstractButton*>(
-            QString::fromLatin1(key->Control.data(), qsizetype(key->Control.size())),
-            Qt::FindDirectChildrenOnly);
-        if (control == nullptr) {
-            std::fprintf(stderr, "leak-check-run: no control for '%s'\n", qPrintable(token));
-            return false;
-        }
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
-    return true;
-}
-
-// Types characters, each to whatever has the focus when it is pressed, as a keyboard does.
-bool Type(const QString& characters) {
-    for (const QChar character : characters) {
-        Qt::Key key = Qt::Key_unknown;
-        if (character.isDigit()) {
-            key = Qt::Key(Qt::Key_0 + character.digitValue());
-        } else if (character == u'*') {
-            key = Qt::Key_Asterisk;
-        } else if (character == u'-') {
-            key = Qt::Key_Minus;
-        } else if (character == u'\r') {
-            key = Qt::Key_Return;
-        } else if (character == u'\b') {
-            key = Qt::Key_Backspace;
-        }
-        QWidget* focused = QApplication::focusWidget();
-        if (key == Qt::Key_unknown || focused == nullptr) {
-            std::fprintf(stderr, "leak-check-run: cannot type U+%04X\n", character.unicode());
-            return false;
-        }
-        QTest::sendKeyEvent(QTest::Click, focused, key, QString(character), Qt::NoModifier);
-    }
-    return true;
+// A token or a character the run cannot give the window: said, and the run then fails.
+void Report(const QString& why) {
+    std::fprintf(stderr, "leak-check-run: %s\n", qPrintable(why));
 }
 
 } // namespace
@@ -99,12 +60,12 @@ int main(int argc, char* argv[]) {
         // Entry, the chain, memory, a function, an angle unit and both clears, then typing onto
         // whatever holds the focus; last a division by zero, which fails into the box, and a key
         // after it.
-        worked = Click(form, "1 2 + 3 4 . 5 = M+ sqrt Rad sin pi x 2 = MR M- MC CE AC") &&
-                 Type("7*6\r8\b9-1\r");
+        worked = Click(form, "1 2 + 3 4 . 5 = M+ sqrt Rad sin pi x 2 = MR M- MC CE AC", Report) &&
+                 Type("7*6\r8\b9-1\r", Qt::NoModifier, Report);
         if (worked) {
             box.emplace(quorvel::test::TNextBox::ClickOk, std::chrono::milliseconds(WatchdogMs),
                         [](const QString& why) { GiveUp(qPrintable(why)); });
-            worked = Click(form, "5 : 0 =") && Click(form, "Deg 4 =");
+            worked = Click(form, "5 : 0 =", Report) && Click(form, "Deg 4 =", Report);
         }
         // Closed as by the close box: with the last window gone the loop ends.
         form.close();

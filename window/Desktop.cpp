@@ -1,7 +1,11 @@
-// What the window asks of an X11 window manager beyond what Qt says itself.
-#include "Unit3.h"
+// What the window asks of the desktop: its place, and of an X11 window manager, a fixed frame
+// beyond what Qt says itself.
+#include "Desktop.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -31,13 +35,26 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 } // namespace
 
-// A fixed dialog frame: moved and closed, never resized, minimized or maximized, with a title
-// bar, a border and the system menu. Qt asks for resizing too, whatever the size limits say, so
-// the hints it wrote when it made the window are written again here.
-void TForm1::SetFixedFrameHints() {
+QPoint CentredOnDesktop(QSize desktop, QSize window) {
+    return {std::max(0, (desktop.width() - window.width()) / 2),
+            std::max(0, (desktop.height() - window.height()) / 2)};
+}
+
+void CentreOnDesktop(QWidget& window) {
+    const QScreen* desktop = QGuiApplication::primaryScreen();
+    if (desktop != nullptr) {
+        // X11 tells the frame's size only once the window is shown, so before that this centres
+        // the client area; the window is not moved again.
+        window.move(CentredOnDesktop(desktop->virtualSize(), window.frameGeometry().size()));
+    }
+}
+
+// Qt asks for resizing too, whatever the size limits say, so the hints it wrote when it made the
+// window are written again here.
+void SetFixedFrameHints(QWidget& window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr || windowHandle() == nullptr) {
+    if (connection == nullptr || window.windowHandle() == nullptr) {
         return; // not on X11: a Wayland compositor takes no such hints
     }
     const xcb_atom_t motifHints = Atom(connection, "_MOTIF_WM_HINTS");
@@ -46,8 +63,9 @@ void TForm1::SetFixedFrameHints() {
     }
     const std::uint32_t hints[5] = {HintFunctions | HintDecorations, FunctionMove | FunctionClose,
                                     DecorationBorder | DecorationTitle | DecorationMenu, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
-                        motifHints, motifHints, 32, 5, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), motifHints, motifHints, 32, 5,
+                        hints);
     xcb_flush(connection);
 }
 
