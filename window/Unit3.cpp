@@ -82,12 +82,8 @@ TForm1::TForm1(char separator, QWidget* parent)
 QWidget* TForm1::MakeControl(const TControlRow& row) {
     const QString caption = QString::fromUtf8(row.Caption);
     switch (row.Id.Kind) {
-    case TControlKind::Picture: {
-        auto* picture = new QLabel(this);
-        picture->setPixmap(QPixmap::fromImage(SeeThrough(Picture(row.Caption))));
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, at the top-left corner
-        return picture;
-    }
+    case TControlKind::Picture:
+        return MakePictureLabel(row.Caption, this); // unscaled, at the top-left corner
     case TControlKind::Notice: {
         auto* notice = new QLabel(caption, this);
         notice->setAutoFillBackground(true);
@@ -98,14 +94,8 @@ QWidget* TForm1::MakeControl(const TControlRow& row) {
     }
     case TControlKind::PushButton:
         return new QPushButton(caption, this);
-    case TControlKind::BitmapButton: {
-        auto* button = new QPushButton(this);
-        const QPixmap picture =
-            InkMask(SeeThrough(Picture(row.Caption)), palette().color(QPalette::ButtonText));
-        button->setIcon(picture);
-        button->setIconSize(picture.size());
-        return button;
-    }
+    case TControlKind::BitmapButton:
+        return MakePictureButton(row.Caption, palette().color(QPalette::ButtonText), this);
     case TControlKind::Display:
         return MakeDisplay(this);
     case TControlKind::RadioButton: {

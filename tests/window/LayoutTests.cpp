@@ -308,17 +308,16 @@ private slots:
 
     void bitmapButtonsShowBlackInkOnClear_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("square root") << "BitBtn1" << QSize(20, 20);
-        QTest::newRow("backspace") << "BitBtn2" << QSize(20, 19);
-        QTest::newRow("root") << "BitBtn3" << QSize(20, 20);
-        QTest::newRow("power") << "BitBtn4" << QSize(20, 20);
-        QTest::newRow("e to a power") << "BitBtn5" << QSize(19, 19);
+        QTest::newRow("square root") << "BitBtn1";
+        QTest::newRow("backspace") << "BitBtn2";
+        QTest::newRow("root") << "BitBtn3";
+        QTest::newRow("power") << "BitBtn4";
+        QTest::newRow("e to a power") << "BitBtn5";
     }
 
     void bitmapButtonsShowBlackInkOnClear() {
         QFETCH(QString, name);
-        QFETCH(QSize, size);
+        const QSize size(20, 20); // every key picture fills the same square
         TRecordingForm form(',');
         auto* button = Control<QPushButton>(form, name);
         QVERIFY(button->text().isEmpty());

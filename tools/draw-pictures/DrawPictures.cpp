@@ -22,7 +22,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,29 @@ namespace {
 const QColor SeeThrough(0, 0, 0);
 const QColor Ink(8, 8, 8);
 const QColor ArrowInk(6, 6, 6);
+
+// Besides its drawing at scale 1, every lamp and key picture is drawn again at each of these
+// scales, for screens of that device pixel ratio; the window scales the next finer drawing down
+// for a ratio between them. Each is a separate file, "sqrt@1.5x.png".
+constexpr std::array<double, 6> FinerScales{1.25, 1.5, 1.75, 2, 2.5, 3};
+
+// The nearest whole number, halves rounded up: the same rounding as Qt's sizes.
+int Round(double value) {
+    return static_cast<int>(std::floor(value + 0.5));
+}
+
+int Scaled(int length, double scale) {
+    return Round(length * scale);
+}
+
+// "sqrt.png" at 1.5 is "sqrt@1.5x.png".
+QString ScaledFile(const char* file, double scale) {
+    const QString name = QString::fromLatin1(file);
+    if (scale == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.left(dot) + u'@' + QString::number(scale) + u'x' + name.mid(dot);
+}
 
 // ---- Memory lamps ---------------------------------------------------------------------------
 
@@ -61,9 +86,10 @@ constexpr char LampBlack = '.';
 constexpr char LampColour = 'o';
 constexpr char LampWhite = 'w';
 
-std::array<std::string, LampSize> LampPixels() {
-    std::array<std::string, LampSize> pixels;
-    pixels.fill(std::string(LampSize, LampBlack));
+using LampRows = std::vector<std::string>;
+
+LampRows LampPixels() {
+    LampRows pixels(LampSize, std::string(LampSize, LampBlack));
     const auto paint = [&](int row, Span span, char colour) {
         for (int column = span.first; column >= 1 && column <= span.last; ++column)
             pixels.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(column - 1)) =
@@ -81,17 +107,48 @@ std::array<std::string, LampSize> LampPixels() {
     return pixels;
 }
 
+// Finer than the table: a hard-edged disc, a pixel lamp-coloured where its centre lies inside,
+// with the round highlight over the table's white square.
+LampRows LampPixels(double scale) {
+    if (scale == 1)
+        return LampPixels();
+    // A little inside the square, so that the top, bottom and side rows are not a lone nub.
+    const double radius = LampSize / 2.0 * scale - 0.3;
+    const QPointF centre(LampSize / 2.0 * scale, LampSize / 2.0 * scale);
+    // On a pixel corner, as the square is, so that the highlight is as wide as it is high.
+    const QPointF highlight(Round(8 * scale), Round(5 * scale));
+    const double highlightRadius = scale;
+    const auto inside = [](QPointF point, QPointF middle, double reach) {
+        const QPointF offset = point - middle;
+        return QPointF::dotProduct(offset, offset) < reach * reach;
+    };
+    const int size = Scaled(LampSize, scale);
+    LampRows pixels(static_cast<std::size_t>(size),
+                    std::string(static_cast<std::size_t>(size), LampBlack));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QPointF point(x + 0.5, y + 0.5);
+            char& pixel = pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            if (inside(point, highlight, highlightRadius))
+                pixel = LampWhite;
+            else if (inside(point, centre, radius))
+                pixel = LampColour;
+        }
+    }
+    return pixels;
+}
+
 // XPM keeps the lamps readable as text. Black is stored as a colour, not as "None": like the
 // button pictures, the lamps are opaque files and the window decides what is see-through.
-bool WriteLamp(const QString& path, const char* name, const char* lampColour) {
+bool WriteLamp(const QString& path, const std::string& name, const char* lampColour, double scale) {
+    const LampRows pixels = LampPixels(scale);
     std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
     out << "/* XPM */\n"
         << "static const char *" << name << "[] = {\n"
-        << "\"" << LampSize << ' ' << LampSize << " 3 1\",\n"
+        << "\"" << pixels.size() << ' ' << pixels.size() << " 3 1\",\n"
         << '"' << LampBlack << " c #000000\",\n"
         << '"' << LampColour << " c " << lampColour << "\",\n"
         << '"' << LampWhite << " c #FFFFFF\",\n";
-    const auto pixels = LampPixels();
     for (std::size_t row = 0; row < pixels.size(); ++row)
         out << '"' << pixels[row] << '"' << (row + 1 < pixels.size() ? ",\n" : "\n");
     out << "};\n";
@@ -101,64 +158,97 @@ bool WriteLamp(const QString& path, const char* name, const char* lampColour) {
 
 // ---- Pixel drawings for the bitmap buttons ----------------------------------------------------
 
-// A 24-bit picture on the see-through colour, drawn pixel by pixel so that thin lines stay one
-// pixel wide and land exactly where they are placed.
+// A 24-bit picture on the see-through colour, drawn pixel by pixel so that thin lines land
+// exactly where they are placed and keep hard edges. It is placed in the pixels of the drawing at
+// scale 1; at a larger scale each line is drawn again between the same points, as many pixels
+// thick as the scale rounds to and with steps of one fine pixel, so the picture is the same one
+// drawn finer rather than the small one enlarged.
 class PixelPicture {
 public:
-    PixelPicture(int width, int height, QColor ink)
-        : image_(width, height, QImage::Format_RGB888), ink_(ink) {
+    PixelPicture(int width, int height, QColor ink, double scale)
+        : image_(Scaled(width, scale), Scaled(height, scale), QImage::Format_RGB888), ink_(ink),
+          scale_(scale), stroke_(std::max(1, Round(scale))) {
         image_.fill(SeeThrough);
     }
 
-    void Dot(int x, int y) {
-        if (image_.valid(x, y))
-            image_.setPixelColor(x, y, ink_);
-    }
+    // One pixel at scale 1: a square as wide as the stroke.
+    void Dot(int x, int y) { Line({x, y}, {x, y}); }
 
-    // Both ends included.
+    // Both ends included. Every row the line crosses (every column, where it runs flatter than
+    // the diagonal) takes as many pixels as the stroke is wide around the line's centre: at
+    // scale 1 the pixels nearest to the line, finer a line as thick as that one, scaled.
     void Line(QPoint from, QPoint to) {
-        const int dx = std::abs(to.x() - from.x());
-        const int dy = -std::abs(to.y() - from.y());
-        const int stepX = from.x() < to.x() ? 1 : -1;
-        const int stepY = from.y() < to.y() ? 1 : -1;
-        int error = dx + dy;
-        QPoint at = from;
-        for (;;) {
-            Dot(at.x(), at.y());
-            if (at == to)
-                break;
-            const int twice = 2 * error;
-            if (twice >= dy) {
-                error += dy;
-                at.rx() += stepX;
-            }
-            if (twice <= dx) {
-                error += dx;
-                at.ry() += stepY;
+        const QPointF a = Centre(from);
+        const QPointF b = Centre(to);
+        const bool steep = std::abs(b.y() - a.y()) >= std::abs(b.x() - a.x());
+        const auto along = [steep](QPointF point) { return steep ? point.y() : point.x(); };
+        const auto across = [steep](QPointF point) { return steep ? point.x() : point.y(); };
+        const double half = stroke_ / 2.0;
+        const double first = std::min(along(a), along(b));
+        const double last = std::max(along(a), along(b));
+        for (int step = static_cast<int>(std::ceil(first - half - 0.5)); step + 0.5 < last + half;
+             ++step) {
+            const double at = std::clamp(step + 0.5, first, last);
+            const double middle =
+                first == last
+                    ? across(a)
+                    : across(a) + (across(b) - across(a)) * (at - along(a)) / (along(b) - along(a));
+            const int start = Round(middle - half);
+            for (int pixel = start; pixel < start + stroke_; ++pixel) {
+                if (steep)
+                    Set(pixel, step);
+                else
+                    Set(step, pixel);
             }
         }
     }
 
-    void Fill(int left, int top, int width, int height) {
-        for (int y = top; y < top + height; ++y)
-            for (int x = left; x < left + width; ++x)
-                Dot(x, y);
+    // Lines from each point to the next.
+    void Polyline(std::initializer_list<QPoint> points) {
+        for (auto from = points.begin(); from + 1 < points.end(); ++from)
+            Line(*from, *(from + 1));
+    }
+
+    // A pixel of this picture itself, whatever its scale.
+    void Set(int x, int y) {
+        if (image_.valid(x, y))
+            image_.setPixelColor(x, y, ink_);
     }
 
     const QImage& Image() const { return image_; }
 
 private:
+    // The centre of a pixel at scale 1, in this picture's pixels.
+    QPointF Centre(QPoint pixel) const {
+        return {(pixel.x() + 0.5) * scale_, (pixel.y() + 0.5) * scale_};
+    }
+
     QImage image_;
     QColor ink_;
+    double scale_;
+    int stroke_;
 };
 
+// Every key picture is a square of 20 pixels at scale 1, so that at each scale it fills a whole
+// number of pixels: a picture 19 pixels high would cover 23.75 pixels at scale 1.25 and be
+// resampled into them. A smaller drawing sits in the square's bottom-right corner, where the key
+// centres it as it centred the drawing alone.
+constexpr int KeySquare = 20;
+
+QImage InKeySquare(const QImage& drawing, double scale) {
+    const int side = Scaled(KeySquare, scale);
+    QImage square(side, side, QImage::Format_RGB888);
+    square.fill(SeeThrough);
+    QPainter painter(&square);
+    painter.drawImage(side - drawing.width(), side - drawing.height(), drawing);
+    return square;
+}
+
 // The radical sign shared by √x and ⁿ√x: a small rising tick, a short stroke down to the foot,
-// the long stroke up, and the bar.
+// the long stroke up, and the bar. Its strokes meet corner to corner, which at scale 1 adds no
+// pixel and finer keeps the sign one unbroken line.
 void DrawRadical(PixelPicture& picture) {
-    picture.Line({1, 12}, {2, 11});
-    picture.Line({3, 12}, {5, 17});
-    picture.Line({6, 16}, {9, 3});
-    picture.Line({10, 2}, {18, 2});
+    picture.Polyline({{1, 12}, {2, 11}, {3, 12}, {5, 17}, {6, 16}, {9, 3}, {10, 2}, {18, 2}});
 }
 
 // A letter x `size` pixels square (odd), its top-left corner at the point given: two thin
@@ -176,52 +266,60 @@ void DrawLetterX(PixelPicture& picture, QPoint at, int size) {
     }
 }
 
-// A small n, 4 wide and 4 high, its top-left corner at the point given.
+// A small n, 4 wide and 4 high, its top-left corner at the point given: the left stem, and the
+// pointed arch down into the right one.
 void DrawSmallN(PixelPicture& picture, QPoint at) {
     const int x = at.x();
     const int y = at.y();
     picture.Line({x, y}, {x, y + 3});
-    picture.Line({x + 1, y + 1}, {x + 2, y});
-    picture.Line({x + 3, y + 1}, {x + 3, y + 3});
+    picture.Polyline({{x + 1, y + 1}, {x + 2, y}, {x + 3, y + 1}, {x + 3, y + 3}});
 }
 
-QImage DrawSquareRoot() {
-    PixelPicture picture(20, 20, Ink);
+QImage DrawSquareRoot(double scale) {
+    PixelPicture picture(KeySquare, KeySquare, Ink, scale);
     DrawRadical(picture);
     DrawLetterX(picture, {11, 7}, 7);
     return picture.Image();
 }
 
-QImage DrawNthRoot() {
-    PixelPicture picture(20, 20, Ink);
+QImage DrawNthRoot(double scale) {
+    PixelPicture picture(KeySquare, KeySquare, Ink, scale);
     DrawRadical(picture);
     DrawLetterX(picture, {11, 7}, 7);
     DrawSmallN(picture, {2, 5});
     return picture.Image();
 }
 
-QImage DrawPower() {
-    PixelPicture picture(20, 20, Ink);
+QImage DrawPower(double scale) {
+    PixelPicture picture(KeySquare, KeySquare, Ink, scale);
     DrawLetterX(picture, {3, 7}, 9);
     DrawSmallN(picture, {13, 3});
     return picture.Image();
 }
 
 // A left arrow: a shaft three pixels thick across the whole width and a chevron head whose
-// arms are three pixels wide along each row.
-QImage DrawBackspace() {
+// arms are three pixels wide along each row, at 45 degrees from the tip on the middle line.
+QImage DrawBackspace(double scale) {
     constexpr int Width = 20;
     constexpr int Height = 19;
-    constexpr int Middle = Height / 2;
-    constexpr int ArmLength = 7;
-    constexpr int ArmWidth = 3;
-    PixelPicture picture(Width, Height, ArrowInk);
-    picture.Fill(0, Middle - 1, Width, 3);
-    for (int step = 0; step <= ArmLength; ++step) {
-        picture.Fill(step, Middle - step, ArmWidth, 1);
-        picture.Fill(step, Middle + step, ArmWidth, 1);
+    constexpr int ArmLength = 7; // rows above and below the middle one
+    constexpr int Thickness = 3;
+    PixelPicture picture(Width, Height, ArrowInk, scale);
+    const QImage& image = picture.Image();
+    const int thickness = Round(Thickness * scale);
+    const double middle = image.height() / 2.0;
+    for (int y = 0; y < image.height(); ++y) {
+        const double offset = std::abs(y + 0.5 - middle);
+        if (offset < thickness / 2.0) {
+            for (int x = 0; x < image.width(); ++x)
+                picture.Set(x, y);
+        } else if (offset < (ArmLength + 0.5) * scale) {
+            const int start = Round(offset);
+            for (int x = start; x < start + thickness; ++x)
+                picture.Set(x, y);
+        }
     }
-    return picture.Image();
+    return InKeySquare(image, scale);
 }
 
 // ---- eˣ, smoothed with coloured fringes -------------------------------------------------------
@@ -284,18 +382,24 @@ QImage SubpixelPicture(int width, int height, const std::function<void(QPainter&
     return picture;
 }
 
-QImage DrawExponent() {
-    return SubpixelPicture(19, 19, [](QPainter& painter) {
+QImage DrawExponent(double scale) {
+    const int size = Scaled(19, scale);
+    const QImage drawing = SubpixelPicture(size, size, [scale](QPainter& painter) {
         QPen pen(Qt::black);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::BevelJoin);
 
         // The e, two pixels thick: its bar, then the bowl from the bar's right end over the top
         // and round the left, left open at the lower right. Its top, bar and bottom lie on
-        // whole pixel rows (7-8, 11-12, 16-17) so that they stay sharp.
-        pen.setWidthF(2.0);
-        const QRectF bowl(2.0, 8.0, 8.4, 9.0);
-        const double barY = 12.0;
+        // whole pixel rows (7-8, 11-12, 16-17 at scale 1) so that they stay sharp: at every
+        // scale the pen is a whole number of pixels wide and the rows start on a whole pixel.
+        const int width = Round(2 * scale);
+        const double half = width / 2.0;
+        pen.setWidthF(width);
+        const double top = Round(7 * scale) + half;
+        const double bottom = Round(18 * scale) - half;
+        const QRectF bowl(2.0 * scale, top, 8.4 * scale, bottom - top);
+        const double barY = Round(11 * scale) + half;
         QPainterPath e;
         e.moveTo(bowl.left(), barY);
         e.lineTo(bowl.right(), barY);
@@ -303,11 +407,13 @@ QImage DrawExponent() {
         painter.strokePath(e, pen);
 
         // The raised x.
+        painter.scale(scale, scale);
         pen.setWidthF(1.3);
         painter.setPen(pen);
         painter.drawLine(QPointF(12.8, 1.5), QPointF(17.6, 7.5));
         painter.drawLine(QPointF(17.6, 1.5), QPointF(12.8, 7.5));
     });
+    return InKeySquare(drawing, scale);
 }
 
 // ---- Program icon -----------------------------------------------------------------------------
@@ -437,6 +543,10 @@ int main(int argc, char** argv) {
     if (!MakeDirectory(argv[1], pictures) || !MakeDirectory(argv[2], icons))
         return 1;
 
+    // Each picture at scale 1 and at every finer scale.
+    std::vector<double> scales{1};
+    scales.insert(scales.end(), FinerScales.begin(), FinerScales.end());
+
     bool ok = true;
     const struct {
         const char* file;
@@ -445,30 +555,41 @@ int main(int argc, char** argv) {
     } lamps[] = {{"lamp-lit.xpm", "lamp_lit", "#80FF00"},
                  {"lamp-unlit.xpm", "lamp_unlit", "#008000"}};
     for (const auto& lamp : lamps) {
-        if (!WriteLamp(pictures.filePath(lamp.file), lamp.name, lamp.colour)) {
-            std::fprintf(stderr, "draw-pictures: cannot write %s\n", lamp.file);
-            ok = false;
+        for (double scale : scales) {
+            const QString file = ScaledFile(lamp.file, scale);
+            // The XPM's array is named after the file: "lamp_lit_1_5x" for "lamp-lit@1.5x.xpm".
+            std::string name = lamp.name;
+            if (scale != 1)
+                name += '_' + QString::number(scale).replace(u'.', u'_').toStdString() + 'x';
+            if (!WriteLamp(pictures.filePath(file), name, lamp.colour, scale)) {
+                std::fprintf(stderr, "draw-pictures: cannot write %s\n", qPrintable(file));
+                ok = false;
+            }
         }
     }
 
     const struct {
         const char* file;
-        QImage (*draw)();
+        QImage (*draw)(double scale);
     } bitmaps[] = {{"sqrt.png", DrawSquareRoot},
                    {"backspace.png", DrawBackspace},
                    {"root.png", DrawNthRoot},
                    {"power.png", DrawPower},
                    {"exp.png", DrawExponent}};
     for (const auto& bitmap : bitmaps) {
-        const QImage image = bitmap.draw();
-        // The window takes the see-through colour from this corner; a drawing reaching it
-        // would turn the background solid.
-        if (!BottomLeftIsSeeThrough(image)) {
-            std::fprintf(stderr, "draw-pictures: %s covers its bottom-left pixel\n", bitmap.file);
-            ok = false;
-            continue;
+        for (double scale : scales) {
+            const QString file = ScaledFile(bitmap.file, scale);
+            const QImage image = bitmap.draw(scale);
+            // The window takes the see-through colour from this corner; a drawing reaching it
+            // would turn the background solid.
+            if (!BottomLeftIsSeeThrough(image)) {
+                std::fprintf(stderr, "draw-pictures: %s covers its bottom-left pixel\n",
+                             qPrintable(file));
+                ok = false;
+                continue;
+            }
+            ok = Save(image, pictures.filePath(file)) && ok;
         }
-        ok = Save(image, pictures.filePath(bitmap.file)) && ok;
     }
 
     // The window keeps the 32-pixel icon; the desktop takes the sizes it needs from the theme.
