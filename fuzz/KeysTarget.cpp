@@ -62,8 +62,8 @@ bool ShowsAFormattedNumber(std::string_view token) {
     return std::find(std::begin(plain), std::end(plain), token) == std::end(plain);
 }
 
-bool IsPendingCode(const std::string& code) {
-    return code.empty() || IsArithmeticCode(code) || code == PendingCode::Root ||
+bool IsPendingCode(TPendingCode code) {
+    return code.Empty() || IsArithmeticCode(code) || code == PendingCode::Root ||
            code == PendingCode::Power;
 }
 
@@ -114,7 +114,7 @@ void CheckFailure(std::string_view token, const TSnapshot& before, const TSnapsh
     }
     // Then the pending operation failed, or a repeated "=" after reloading the Accumulator.
     const bool pendingApplied = before.State.NewChain == 0 && before.State.EqualsDone == 0 &&
-                                !before.State.PendingOp.empty();
+                                !before.State.PendingOp.Empty();
     const bool repeated = rule == TFailureRule::Equals && before.State.LastKey == KeyCode::Equals &&
                           IsArithmeticCode(before.State.PendingOp);
     TEngineState expected = before.State;
