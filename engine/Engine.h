@@ -13,7 +13,8 @@ namespace quorvel {
 
 struct TKeyBinding;
 
-// The calculator's variables under their own names. Codes are short texts compared exactly.
+// The calculator's variables under their own names. Codes are short texts compared exactly, each
+// named in Codes.h.
 struct TEngineState {
     std::int32_t InputLimit = 0; // characters a typed number may reach
     std::int32_t NewChain = 0;   // 1: the next operation key or "=" starts a chain from the display
@@ -22,9 +23,9 @@ struct TEngineState {
     double Accumulator = 0;      // the running result
     double MemoryValue = 0;      // the memory register
     double RepeatOperand = 0;    // the right-hand number that a repeated "=" applies again
-    std::string PendingOp;       // a PendingCode, or empty before the first operation
-    std::string AngleUnit;       // an AngleCode
-    std::string LastKey;         // the KeyCode of the last key handled, or a digit
+    TPendingCode PendingOp;      // empty before the first operation
+    TAngleCode AngleUnit;        // empty until FormActivate
+    TKeyCode LastKey;            // the last key handled; empty before the first
 
     bool operator==(const TEngineState&) const = default;
 };
@@ -69,10 +70,10 @@ public:
     void Button29Click(); // pi
 
     // The operation chain.
-    void Button13Click() { OperationKey(PendingCode::Add); }
-    void Button18Click() { OperationKey(PendingCode::Subtract); }
-    void Button20Click() { OperationKey(PendingCode::Multiply); }
-    void Button19Click() { OperationKey(PendingCode::Divide); }
+    void Button13Click() { OperationKey(PendingCode::Add, KeyCode::Add); }
+    void Button18Click() { OperationKey(PendingCode::Subtract, KeyCode::Subtract); }
+    void Button20Click() { OperationKey(PendingCode::Multiply, KeyCode::Multiply); }
+    void Button19Click() { OperationKey(PendingCode::Divide, KeyCode::Divide); }
     void BitBtn3Click() { StartRootOrPower(PendingCode::Root, KeyCode::Root); }
     void BitBtn4Click() { StartRootOrPower(PendingCode::Power, KeyCode::Power); }
     void Button14Click(); // "="
@@ -112,17 +113,18 @@ private:
 
     void ClearBeforeTyping();
     void DigitKey(char digit);
-    void OperationKey(std::string_view code);
-    void StartRootOrPower(std::string_view pendingCode, std::string_view keyCode);
-    void MemoryAddOrSubtract(bool subtract, std::string_view keyCode);
+    void OperationKey(TPendingCode pendingCode, TKeyCode keyCode);
+    void StartRootOrPower(TPendingCode pendingCode, TKeyCode keyCode);
+    void MemoryAddOrSubtract(bool subtract, TKeyCode keyCode);
     void LightLamp();
     void UnlightLamp();
-    void ShowFunction(Extended (*function)(Extended), std::string_view keyCode);
+    void ShowFunction(Extended (*function)(Extended), TKeyCode keyCode);
     Extended DisplayedAngle();
     double ThresholdedTrig(bool cosine);
-    void ShowTrigQuotient(bool cotangent, std::string_view keyCode);
-    void InverseTrig(Extended (*radians)(Extended), std::string_view keyCode);
-    std::string Show(Extended value) const;
+    void ShowTrigQuotient(bool cotangent, TKeyCode keyCode);
+    void InverseTrig(Extended (*radians)(Extended), TKeyCode keyCode);
+    Extended Shown() const;    // the displayed number; EConvertError when the text is none
+    void Show(Extended value); // formats a number into the display
 
     IWindowOps& Window;
     char DecimalSeparator;

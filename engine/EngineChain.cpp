@@ -1,13 +1,52 @@
 #include "Engine.h"
 #include "NumberText.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace quorvel {
+
+namespace {
+
+Extended Root(Extended radicand, Extended degree) {
+    // ln before 1 / degree: -8 with degree 0 is an invalid operation, not a division by zero.
+    const Extended logarithm = Ln(radicand);
+    return Exp(Mul(logarithm, Div(1, degree)));
+}
+
+Extended Power(Extended base, Extended exponent) {
+    return Exp(Mul(Ln(base), exponent));
+}
+
+// The checked steps a pending operation applies to the accumulator and the operand.
+using TOperation = Extended (*)(Extended, Extended);
+
+// Returned rather than applied here: a fault of the four operations then unwinds no frame of its
+// own, which keeps a chain that fails key after key (a division by zero pending) quick.
+TOperation OperationOf(TPendingCode pending) {
+    constexpr std::pair<TPendingCode, TOperation> operations[] = {
+        {PendingCode::Add, Add},    {PendingCode::Subtract, Sub}, {PendingCode::Multiply, Mul},
+        {PendingCode::Divide, Div}, {PendingCode::Root, Root},    {PendingCode::Power, Power},
+    };
+    for (const auto& [code, operation] : operations) {
+        if (code == pending) {
+            return operation;
+        }
+    }
+    throw std::logic_error("no operation is pending");
+}
+
+} // namespace
 
 TCalcEngine::TCalcEngine(IWindowOps& window, char separator)
     : Window(window), DecimalSeparator(separator) {}
 
-std::string TCalcEngine::Show(Extended value) const {
-    return Format(value, DecimalSeparator);
+Extended TCalcEngine::Shown() const {
+    return Parse(Window.DisplayText(), DecimalSeparator);
+}
+
+void TCalcEngine::Show(Extended value) {
+    Window.SetDisplayText(Format(value, DecimalSeparator));
 }
 
 void TCalcEngine::FormActivate() {
@@ -20,28 +59,8 @@ void TCalcEngine::FormActivate() {
 }
 
 void TCalcEngine::ApplyPending() {
-    const bool chainGoesOn = NewChain == 0 && EqualsDone == 0;
-    const Extended accumulator = Accumulator;
-    const Extended operand = Operand;
-    if (PendingOp == PendingCode::Add && chainGoesOn) {
-        StoreDouble(Add(accumulator, operand), Accumulator);
-    }
-    if (PendingOp == PendingCode::Subtract && chainGoesOn) {
-        StoreDouble(Sub(accumulator, operand), Accumulator);
-    }
-    if (PendingOp == PendingCode::Multiply && chainGoesOn) {
-        StoreDouble(Mul(accumulator, operand), Accumulator);
-    }
-    if (PendingOp == PendingCode::Divide && chainGoesOn) {
-        StoreDouble(Div(accumulator, operand), Accumulator);
-    }
-    if (PendingOp == PendingCode::Root && chainGoesOn) {
-        const Extended logarithm =
-            Ln(accumulator); // before 1 / degree: -8 with degree 0 is invalid
-        StoreDouble(Exp(Mul(logarithm, Div(1, operand))), Accumulator);
-    }
-    if (PendingOp == PendingCode::Power && chainGoesOn) {
-        StoreDouble(Exp(Mul(Ln(accumulator), operand)), Accumulator);
+    if (NewChain == 0 && EqualsDone == 0 && !PendingOp.Empty()) {
+        StoreDouble(OperationOf(PendingOp)(Accumulator, Operand), Accumulator);
     }
     if (NewChain == 1) {
         Accumulator = Operand;
@@ -49,57 +68,51 @@ void TCalcEngine::ApplyPending() {
     }
 }
 
-// A display of "0" is the number 0 here, unlike for the other keys: "5 - 0 =" shows 5.
-void TCalcEngine::OperationKey(std::string_view code) {
-    StoreDouble(Parse(Window.DisplayText(), DecimalSeparator), Operand);
-    ApplyPending();
-    PendingOp = code;
-    Window.SetDisplayText(Show(Accumulator));
-    EqualsDone = 0;
-    LastKey = code;
-}
-
-void TCalcEngine::StartRootOrPower(std::string_view pendingCode, std::string_view keyCode) {
-    StoreDouble(Parse(Window.DisplayText(), DecimalSeparator), Operand);
+// "+", "-", "x" and ":". A display of "0" is the number 0 here, unlike for the other keys:
+// "5 - 0 =" shows 5.
+void TCalcEngine::OperationKey(TPendingCode pendingCode, TKeyCode keyCode) {
+    StoreDouble(Shown(), Operand);
     ApplyPending();
     PendingOp = pendingCode;
-    Window.SetDisplayText("0"); // the degree or exponent is typed as a new number
+    Show(Accumulator);
     EqualsDone = 0;
     LastKey = keyCode;
 }
 
+// The root and power keys: the degree or exponent is typed next, as a new number.
+void TCalcEngine::StartRootOrPower(TPendingCode pendingCode, TKeyCode keyCode) {
+    StoreDouble(Shown(), Operand);
+    ApplyPending();
+    PendingOp = pendingCode;
+    Window.SetDisplayText("0");
+    EqualsDone = 0;
+    LastKey = keyCode;
+}
+
+// "=": ends the chain; pressed again, repeats the last of the four operations with its operand.
 void TCalcEngine::Button14Click() {
-    const std::string text = Window.DisplayText();
-    StoreDouble(Parse(text, DecimalSeparator), Operand);
+    StoreDouble(Shown(), Operand);
     ApplyPending();
     NewChain = 1;
     EqualsDone = 1;
     if (LastKey != KeyCode::Equals) {
-        StoreDouble(Parse(text, DecimalSeparator), RepeatOperand);
-    } else {
+        RepeatOperand = Operand; // the display as just stored
+    } else if (IsArithmeticCode(PendingOp)) {
         // Repeating: the accumulator was just reloaded from the display as shown.
-        const Extended accumulator = Accumulator;
-        const Extended repeat = RepeatOperand;
-        if (PendingOp == PendingCode::Add) {
-            StoreDouble(Add(accumulator, repeat), Accumulator);
-        } else if (PendingOp == PendingCode::Subtract) {
-            StoreDouble(Sub(accumulator, repeat), Accumulator);
-        } else if (PendingOp == PendingCode::Multiply) {
-            StoreDouble(Mul(accumulator, repeat), Accumulator);
-        } else if (PendingOp == PendingCode::Divide) {
-            StoreDouble(Div(accumulator, repeat), Accumulator);
-        }
+        StoreDouble(OperationOf(PendingOp)(Accumulator, RepeatOperand), Accumulator);
     }
     LastKey = KeyCode::Equals;
-    Window.SetDisplayText(Show(Accumulator));
+    Show(Accumulator);
 }
 
+// "CE": clears the entry.
 void TCalcEngine::Button16Click() {
     Window.SetDisplayText("0");
     Accumulator = 0;
     LastKey = KeyCode::ClearEntry;
 }
 
+// "AC": clears the entry and the memory.
 void TCalcEngine::Button17Click() {
     Window.SetDisplayText("0");
     MemoryValue = 0;

@@ -24,6 +24,7 @@ void TCalcEngine::ClearBeforeTyping() {
     }
 }
 
+// A digit key: appends its digit while the number is shorter than the input limit.
 void TCalcEngine::DigitKey(char digit) {
     ClearBeforeTyping();
     const std::string text = Window.DisplayText();
@@ -31,9 +32,10 @@ void TCalcEngine::DigitKey(char digit) {
         Window.SetDisplayText(text + digit);
     }
     NormalizeEntry();
-    LastKey = std::string(1, digit); // a digit key's code is its digit
+    LastKey = KeyCode::Digit(digit);
 }
 
+// "00": appends two zeros while both fit.
 void TCalcEngine::Button11Click() {
     ClearBeforeTyping();
     if (Length(Window.DisplayText()) < InputLimit - 1) {
@@ -48,6 +50,7 @@ void TCalcEngine::Button11Click() {
     LastKey = KeyCode::DoubleZero;
 }
 
+// The decimal separator: appended once.
 void TCalcEngine::Button12Click() {
     ClearBeforeTyping();
     const std::string text = Window.DisplayText();
@@ -58,6 +61,8 @@ void TCalcEngine::Button12Click() {
     LastKey = KeyCode::Separator;
 }
 
+// After typing: a leading zero goes, a leading separator gets one, and the display takes the
+// focus.
 void TCalcEngine::NormalizeEntry() {
     const std::string text = Window.DisplayText();
     if (text.size() > 1 && text[0] == '0' && text[1] != DecimalSeparator) {
@@ -70,6 +75,7 @@ void TCalcEngine::NormalizeEntry() {
     Window.FocusDisplay();
 }
 
+// Backspace: deletes the last character of whatever is shown; "0" stays as it is.
 void TCalcEngine::BitBtn2Click() {
     std::string text = Window.DisplayText();
     if (text == "0") {
@@ -85,18 +91,19 @@ void TCalcEngine::BitBtn2Click() {
     }
 }
 
+// "+/-": negates the shown number in extended, not rounded to a double.
 void TCalcEngine::Button15Click() {
-    const std::string text = Window.DisplayText();
-    if (text == "0") {
+    if (Window.DisplayText() == "0") {
         return;
     }
-    const Extended value = Parse(text, DecimalSeparator);
+    const Extended value = Shown();
     if (value != 0) {
-        Window.SetDisplayText(Show(-value)); // negated in extended, not rounded to double
+        Show(-value);
     }
     LastKey = KeyCode::ChangeSign;
 }
 
+// Pi: shows 31 decimals, more than typing allows.
 void TCalcEngine::Button29Click() {
     Window.SetDisplayText("3" + std::string(1, DecimalSeparator) +
                           std::string(PiDigitsAfterSeparator));

@@ -16,12 +16,12 @@ Extended Percent(Extended x) {
 } // namespace
 
 // The result is shown from the extended value, so it may lie beyond the double range ("1E600").
-void TCalcEngine::ShowFunction(Extended (*function)(Extended), std::string_view keyCode) {
-    const Extended x = Parse(Window.DisplayText(), DecimalSeparator);
-    Window.SetDisplayText(Show(function(x)));
+void TCalcEngine::ShowFunction(Extended (*function)(Extended), TKeyCode keyCode) {
+    Show(function(Shown()));
     LastKey = keyCode;
 }
 
+// Square root; a display of "0" stays as it is.
 void TCalcEngine::BitBtn1Click() {
     if (Window.DisplayText() == "0") {
         return;
@@ -45,12 +45,13 @@ void TCalcEngine::Button28Click() {
     ShowFunction(Percent, KeyCode::Percent);
 }
 
+// "h!": the factorial of a whole number from 2 to 170, multiplied in doubles.
 void TCalcEngine::Button25Click() {
     const std::string text = Window.DisplayText();
     if (text == "0") {
         return;
     }
-    const Extended x = Parse(text, DecimalSeparator);
+    const Extended x = Shown();
     const std::int64_t whole = RoundToInteger(x);
     if (x != static_cast<Extended>(whole) || !(x > 1)) {
         return; // not a whole number above 1: nothing to show, and no error
@@ -61,7 +62,7 @@ void TCalcEngine::Button25Click() {
     for (std::int32_t i = 1; i <= n; ++i) {
         StoreDouble(Mul(product, i), product); // overflows at 171
     }
-    Window.SetDisplayText(Show(product));
+    Show(product);
     LastKey = KeyCode::Factorial;
 }
 

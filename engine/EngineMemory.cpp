@@ -3,20 +3,20 @@
 
 namespace quorvel {
 
+// "MC": clears the memory.
 void TCalcEngine::Button21Click() {
     MemoryValue = +0.0;
     UnlightLamp();
     LastKey = KeyCode::MemoryClear;
 }
 
-// The displayed number joins the memory at extended precision before the sum is rounded to a
-// double, so 0,1 M+ M- leaves a trace of about 5.5E-18.
-void TCalcEngine::MemoryAddOrSubtract(bool subtract, std::string_view keyCode) {
-    const std::string text = Window.DisplayText();
-    if (text == "0") {
+// "M+" and "M-". The displayed number joins the memory at extended precision before the sum is
+// rounded to a double, so 0,1 M+ M- leaves a trace of about 5.5E-18.
+void TCalcEngine::MemoryAddOrSubtract(bool subtract, TKeyCode keyCode) {
+    if (Window.DisplayText() == "0") {
         return;
     }
-    const Extended shown = Parse(text, DecimalSeparator);
+    const Extended shown = Shown();
     const Extended memory = MemoryValue;
     StoreDouble(subtract ? Sub(memory, shown) : Add(memory, shown), MemoryValue);
     if (MemoryValue != 0) {
@@ -36,8 +36,9 @@ void TCalcEngine::Button23Click() {
     MemoryAddOrSubtract(true, KeyCode::MemorySubtract);
 }
 
+// "MR": shows the memory.
 void TCalcEngine::Button24Click() {
-    Window.SetDisplayText(Show(MemoryValue));
+    Show(MemoryValue);
     LastKey = KeyCode::MemoryRecall;
 }
 

@@ -1,7 +1,6 @@
 #include "Engine.h"
 #include "NumberText.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace quorvel {
@@ -10,7 +9,37 @@ namespace {
 
 // Compared in extended: the double nearest 1E-14 lies below the threshold and becomes 0 too.
 double Thresholded(double value) {
-    return std::fabs(static_cast<Extended>(value)) < ZeroThreshold ? +0.0 : value;
+    const Extended x = value;
+    return -ZeroThreshold < x && x < ZeroThreshold ? +0.0 : value;
+}
+
+// How a unit's angles convert to and from radians: degrees and grads through pi and their
+// measure of half a turn; radians as they are, since x times pi over pi is not always x in
+// extended, and an overflow of x times pi belongs to the other two units.
+struct TAngleScale {
+    int HalfTurn = 0; // 180 degrees or 200 grads; 0 for radians
+
+    Extended ToRadians(Extended angle) const {
+        return HalfTurn == 0 ? angle : Div(Mul(angle, Pi), HalfTurn);
+    }
+    Extended FromRadians(Extended radians) const {
+        return HalfTurn == 0 ? radians : Mul(Div(radians, Pi), HalfTurn);
+    }
+};
+
+// Every unit is named: a unit the engine does not know is a fault of the program, reported
+// before the display is read, instead of computing with no angle at all.
+TAngleScale ScaleOf(TAngleCode unit) {
+    if (unit == AngleCode::Degrees) {
+        return {180};
+    }
+    if (unit == AngleCode::Grads) {
+        return {200};
+    }
+    if (unit == AngleCode::Radians) {
+        return {0};
+    }
+    throw std::logic_error("no angle unit is selected");
 }
 
 Extended RootOfOneMinusSquare(Extended x) {
@@ -36,19 +65,10 @@ Extended ArcCtgRadians(Extended x) {
 
 } // namespace
 
-// The displayed angle in radians. Every unit is named: a unit the engine does not know is a fault
-// of the program, reported instead of computing with no angle at all.
+// The displayed angle in radians.
 Extended TCalcEngine::DisplayedAngle() {
-    if (AngleUnit == AngleCode::Degrees) {
-        return Div(Mul(Parse(Window.DisplayText(), DecimalSeparator), Pi), 180);
-    }
-    if (AngleUnit == AngleCode::Grads) {
-        return Div(Mul(Parse(Window.DisplayText(), DecimalSeparator), Pi), 200);
-    }
-    if (AngleUnit == AngleCode::Radians) {
-        return Parse(Window.DisplayText(), DecimalSeparator);
-    }
-    throw std::logic_error("no angle unit is selected");
+    const TAngleScale scale = ScaleOf(AngleUnit);
+    return scale.ToRadians(Shown());
 }
 
 // Sine or cosine of the displayed angle, rounded to a double, then small values taken as zero.
@@ -59,24 +79,26 @@ double TCalcEngine::ThresholdedTrig(bool cosine) {
     return Thresholded(value);
 }
 
+// "sin".
 void TCalcEngine::Button31Click() {
-    Window.SetDisplayText(Show(ThresholdedTrig(false)));
+    Show(ThresholdedTrig(false));
     LastKey = KeyCode::Sine;
 }
 
+// "cos".
 void TCalcEngine::Button30Click() {
-    Window.SetDisplayText(Show(ThresholdedTrig(true)));
+    Show(ThresholdedTrig(true));
     LastKey = KeyCode::Cosine;
 }
 
 // The thresholded sine and cosine divided in extended; the quotient itself is not thresholded, so
 // tg 90 is a division by zero and tg of 2^63 radians or more, 0 / 0, an invalid operation.
-void TCalcEngine::ShowTrigQuotient(bool cotangent, std::string_view keyCode) {
+void TCalcEngine::ShowTrigQuotient(bool cotangent, TKeyCode keyCode) {
     const double sine = ThresholdedTrig(false);
     const double cosine = ThresholdedTrig(true);
     double quotient = 0;
     StoreDouble(cotangent ? Div(cosine, sine) : Div(sine, cosine), quotient);
-    Window.SetDisplayText(Show(quotient));
+    Show(quotient);
     LastKey = keyCode;
 }
 
@@ -89,20 +111,11 @@ void TCalcEngine::Button33Click() {
 }
 
 // The angle in radians, converted to the chosen unit, rounded to a double, small values zeroed.
-void TCalcEngine::InverseTrig(Extended (*radians)(Extended), std::string_view keyCode) {
+void TCalcEngine::InverseTrig(Extended (*radians)(Extended), TKeyCode keyCode) {
+    const TAngleScale scale = ScaleOf(AngleUnit);
     double value = 0;
-    if (AngleUnit == AngleCode::Degrees) {
-        const Extended angle = radians(Parse(Window.DisplayText(), DecimalSeparator));
-        StoreDouble(Mul(Div(angle, Pi), 180), value);
-    } else if (AngleUnit == AngleCode::Grads) {
-        const Extended angle = radians(Parse(Window.DisplayText(), DecimalSeparator));
-        StoreDouble(Mul(Div(angle, Pi), 200), value);
-    } else if (AngleUnit == AngleCode::Radians) {
-        StoreDouble(radians(Parse(Window.DisplayText(), DecimalSeparator)), value);
-    } else {
-        throw std::logic_error("no angle unit is selected");
-    }
-    Window.SetDisplayText(Show(Thresholded(value)));
+    StoreDouble(scale.FromRadians(radians(Shown())), value);
+    Show(Thresholded(value));
     LastKey = keyCode;
 }
 

@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include "Faults.h"
+#include "NumberScanner.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,26 +10,29 @@
 #include <langinfo.h>
 #include <limits>
 #include <locale.h>
+#include <optional>
 
 namespace quorvel {
 
 namespace {
 
 bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+    return IsDecimalDigit(c);
+}
+
+bool IsSpace(char c) {
+    return c == ' ';
+}
+
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 int HexDigitValue(char c) {
     if (IsDigit(c)) {
         return c - '0';
     }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
+    return (c >= 'a' ? c - 'a' : c - 'A') + 10;
 }
 
 // The C library converts through an explicit "C" locale: the process's own LC_NUMERIC, which Qt
@@ -46,35 +50,52 @@ EConvertError InvalidInteger(std::string_view text) {
     return EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-} // namespace
+// A positive number as significant digits d1 d2 ... and the exponent e of 0.d1d2... x 10^e.
+struct TDecimal {
+    char Digits[18];
+    int Count = 18; // the digits that count: rounding drops the trailing zeros
+    int Exponent = 0;
+};
 
-std::string Format(Extended value, char separator) {
-    if (std::isnan(value)) {
-        return "NAN";
-    }
-    if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
-    }
-    const Extended magnitude = std::fabs(value);
+// The two conversions below are the only code here that knows how an Extended is held; the rest
+// works on digits and texts.
+
+// A magnitude's first 18 significant digits, correctly rounded, and its decimal exponent; no
+// digits at all for zero and the subnormal numbers, which the format shows as "0".
+TDecimal SignificantDigits18(Extended magnitude) {
+    TDecimal decimal;
     if (magnitude < std::numeric_limits<Extended>::min()) {
-        return "0"; // zero of either sign and every subnormal
+        decimal.Count = 0;
+        return decimal;
     }
-
-    // 18 correctly rounded significant digits: "d.ddddddddddddddddde-dd".
+    // "d.ddddddddddddddddde-dd"
     char scientific[48];
     const auto written = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
                                        std::chars_format::scientific, 17);
-    char digits[18];
-    digits[0] = scientific[0];
-    std::memcpy(digits + 1, scientific + 2, 17);
+    decimal.Digits[0] = scientific[0];
+    std::memcpy(decimal.Digits + 1, scientific + 2, 17);
     const char* exponentText = scientific + 20; // past "e"
     const bool negativeExponent = *exponentText++ == '-';
-    int exponent = 0; // of the form 0.d1d2... x 10^exponent
-    std::from_chars(exponentText, written.ptr, exponent);
-    exponent = (negativeExponent ? -exponent : exponent) + 1;
+    std::from_chars(exponentText, written.ptr, decimal.Exponent);
+    decimal.Exponent = (negativeExponent ? -decimal.Exponent : decimal.Exponent) + 1;
+    return decimal;
+}
 
-    // Round the 18 digits to 15, halves away from zero, then drop trailing zeros.
-    int count = 15;
+// The value of a number the grammar has settled, written "-ddd.ddde-dd"; nothing beyond the
+// extended range (too small a number gives 0 or a subnormal one). The C library rounds it
+// correctly.
+std::optional<Extended> ExtendedFromDecimal(const std::string& canonical) {
+    char* end = nullptr;
+    const Extended value = strtold_l(canonical.c_str(), &end, CLocale());
+    if (std::isinf(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Rounds the 18 digits to 15, halves away from zero, then drops trailing zeros.
+void RoundTo15Digits(TDecimal& decimal) {
+    auto& digits = decimal.Digits;
     if (digits[15] >= '5') {
         int i = 14;
         while (i >= 0 && digits[i] == '9') {
@@ -82,103 +103,70 @@ std::string Format(Extended value, char separator) {
         }
         if (i < 0) {
             digits[0] = '1';
-            ++exponent;
+            ++decimal.Exponent;
         } else {
             ++digits[i];
         }
     }
-    while (count > 1 && digits[count - 1] == '0') {
-        --count;
+    decimal.Count = 15;
+    while (decimal.Count > 1 && digits[decimal.Count - 1] == '0') {
+        --decimal.Count;
     }
-
-    std::string text;
-    text.reserve(24);
-    if (value < 0) {
-        text += '-';
-    }
-    if (exponent >= -3 && exponent <= 15) {
-        if (exponent >= 1) {
-            for (int i = 0; i < exponent; ++i) {
-                text += i < count ? digits[i] : '0';
-            }
-            if (count > exponent) {
-                text += separator;
-                text.append(digits + exponent, static_cast<std::size_t>(count - exponent));
-            }
-        } else {
-            text += '0';
-            text += separator;
-            text.append(static_cast<std::size_t>(-exponent), '0');
-            text.append(digits, static_cast<std::size_t>(count));
-        }
-    } else {
-        text += digits[0];
-        if (count > 1) {
-            text += separator;
-            text.append(digits + 1, static_cast<std::size_t>(count - 1));
-        }
-        text += 'E';
-        const int shown = exponent - 1;
-        if (shown < 0) {
-            text += '-';
-        }
-        text += std::to_string(shown < 0 ? -shown : shown);
-    }
-    return text;
 }
 
-Extended Parse(std::string_view text, char separator) {
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size && text[i] == ' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i++] == '-';
-    }
-    const std::size_t integerStart = i;
-    while (i < size && IsDigit(text[i])) {
-        ++i;
-    }
-    const std::string_view integerDigits = text.substr(integerStart, i - integerStart);
-    std::string_view fractionDigits;
-    bool hasSeparator = false;
-    if (i < size && text[i] == separator) {
-        hasSeparator = true;
-        const std::size_t fractionStart = ++i;
-        while (i < size && IsDigit(text[i])) {
-            ++i;
+// Fixed notation: "123,45", "0,00123".
+void AppendFixed(std::string& text, const TDecimal& decimal, char separator) {
+    const char* digits = decimal.Digits;
+    const int count = decimal.Count;
+    const int exponent = decimal.Exponent;
+    if (exponent >= 1) {
+        for (int i = 0; i < exponent; ++i) {
+            text += i < count ? digits[i] : '0';
         }
-        fractionDigits = text.substr(fractionStart, i - fractionStart);
-    }
-    if (integerDigits.empty() && !hasSeparator) {
-        throw InvalidFloat(text);
-    }
-    int exponent = 0;
-    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < size && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i++] == '-';
+        if (count > exponent) {
+            text += separator;
+            text.append(digits + exponent, static_cast<std::size_t>(count - exponent));
         }
-        // Digits are taken only while the exponent is below 500: "1E5000" stops before its
-        // last "0", which then makes the text invalid.
-        while (i < size && IsDigit(text[i]) && exponent < 500) {
-            exponent = exponent * 10 + (text[i++] - '0');
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
+    } else {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-exponent), '0');
+        text.append(digits, static_cast<std::size_t>(count));
     }
-    while (i < size && text[i] == ' ') {
-        ++i;
-    }
-    if (i != size) {
-        throw InvalidFloat(text);
-    }
+}
 
-    // The grammar is settled; the C library rounds the canonical form correctly.
+// Scientific notation: "1,5E-7", "1E600".
+void AppendScientific(std::string& text, const TDecimal& decimal, char separator) {
+    text += decimal.Digits[0];
+    if (decimal.Count > 1) {
+        text += separator;
+        text.append(decimal.Digits + 1, static_cast<std::size_t>(decimal.Count - 1));
+    }
+    text += 'E';
+    const int shown = decimal.Exponent - 1;
+    if (shown < 0) {
+        text += '-';
+    }
+    text += std::to_string(shown < 0 ? -shown : shown);
+}
+
+// Digits are taken only while the exponent is below 500: "1E5000" stops before its last "0",
+// which then makes the text invalid.
+int ExponentAfterMark(TNumberScanner<char>& scan) {
+    const bool negative = scan.TakeSign() == '-';
+    int exponent = 0;
+    while (exponent < 500) {
+        const std::optional<char> digit = scan.TakeIf(IsDigit);
+        if (!digit) {
+            break;
+        }
+        exponent = exponent * 10 + (*digit - '0');
+    }
+    return negative ? -exponent : exponent;
+}
+
+std::string Canonical(bool negative, std::string_view integerDigits,
+                      std::string_view fractionDigits, int exponent) {
     std::string canonical;
     canonical.reserve(integerDigits.size() + fractionDigits.size() + 16);
     if (negative) {
@@ -189,59 +177,100 @@ Extended Parse(std::string_view text, char separator) {
     canonical += fractionDigits;
     canonical += 'e';
     canonical += std::to_string(exponent);
-    char* end = nullptr;
-    const Extended value = strtold_l(canonical.c_str(), &end, CLocale());
-    if (std::isinf(value)) {
-        throw InvalidFloat(text); // beyond the extended range; too small gives 0 or a subnormal
+    return canonical;
+}
+
+// Up to 8 significant hex digits, read as the bits of a 32-bit integer.
+std::int32_t HexInteger(TNumberScanner<char>& scan, std::string_view text) {
+    const std::string_view digits = scan.TakeWhile(IsHexDigit);
+    const std::size_t significant = digits.find_first_not_of('0');
+    if (digits.empty() || !scan.AtEnd() ||
+        (significant != std::string_view::npos && digits.size() - significant > 8)) {
+        throw InvalidInteger(text);
     }
-    return value;
+    std::uint32_t pattern = 0;
+    for (const char digit : digits) {
+        pattern = pattern << 4 | static_cast<std::uint32_t>(HexDigitValue(digit));
+    }
+    return static_cast<std::int32_t>(pattern);
+}
+
+} // namespace
+
+std::string Format(Extended value, char separator) {
+    if (value != value) {
+        return "NAN"; // the one value unequal to itself
+    }
+    const bool negative = value < 0;
+    const Extended magnitude = negative ? -value : value;
+    if (magnitude == Extended(std::numeric_limits<double>::infinity())) {
+        return negative ? "-INF" : "INF";
+    }
+    TDecimal decimal = SignificantDigits18(magnitude);
+    if (decimal.Count == 0) {
+        return "0"; // zero of either sign and every subnormal
+    }
+    RoundTo15Digits(decimal);
+    std::string text;
+    text.reserve(24);
+    if (negative) {
+        text += '-';
+    }
+    if (decimal.Exponent >= -3 && decimal.Exponent <= 15) {
+        AppendFixed(text, decimal, separator);
+    } else {
+        AppendScientific(text, decimal, separator);
+    }
+    return text;
+}
+
+Extended Parse(std::string_view text, char separator) {
+    TNumberScanner<char> scan(text);
+    scan.TakeWhile(IsSpace);
+    const bool negative = scan.TakeSign() == '-';
+    const std::string_view integerDigits = scan.TakeDigits();
+    const bool hasSeparator = scan.Take(separator);
+    const std::string_view fractionDigits = hasSeparator ? scan.TakeDigits() : std::string_view();
+    if (integerDigits.empty() && !hasSeparator) {
+        throw InvalidFloat(text);
+    }
+    const int exponent = scan.TakeExponentMark() ? ExponentAfterMark(scan) : 0;
+    scan.TakeWhile(IsSpace);
+    if (!scan.AtEnd()) {
+        throw InvalidFloat(text);
+    }
+    const std::optional<Extended> value =
+        ExtendedFromDecimal(Canonical(negative, integerDigits, fractionDigits, exponent));
+    if (!value) {
+        throw InvalidFloat(text);
+    }
+    return *value;
 }
 
 std::int32_t ParseInteger(std::string_view text) {
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size && text[i] == ' ') {
-        ++i;
+    TNumberScanner<char> scan(text);
+    scan.TakeWhile(IsSpace);
+    if (scan.TakeIf([](char c) { return c == '$' || c == 'x' || c == 'X'; })) {
+        return HexInteger(scan, text);
     }
-    std::size_t hexStart = std::string_view::npos;
-    if (i < size && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-        hexStart = i + 1;
-    } else if (i + 1 < size && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        hexStart = i + 2;
+    if (scan.NextIs([](char c) { return c == '0'; }) &&
+        scan.NextIs([](char c) { return c == 'x' || c == 'X'; }, 1)) {
+        scan.Skip();
+        scan.Skip();
+        return HexInteger(scan, text);
     }
-    if (hexStart != std::string_view::npos) {
-        i = hexStart;
-        std::uint32_t pattern = 0;
-        int significant = 0;
-        while (i < size && HexDigitValue(text[i]) >= 0) {
-            if (significant > 0 || text[i] != '0') {
-                if (++significant > 8) {
-                    throw InvalidInteger(text);
-                }
-            }
-            pattern = pattern << 4 | static_cast<std::uint32_t>(HexDigitValue(text[i++]));
-        }
-        if (i == hexStart || i != size) {
-            throw InvalidInteger(text);
-        }
-        return static_cast<std::int32_t>(pattern);
+    const bool negative = scan.TakeSign() == '-';
+    const std::string_view digits = scan.TakeDigits();
+    if (digits.empty() || !scan.AtEnd()) {
+        throw InvalidInteger(text);
     }
-
-    bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i++] == '-';
-    }
-    const std::size_t digitsStart = i;
     const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
     std::int64_t magnitude = 0;
-    while (i < size && IsDigit(text[i])) {
-        magnitude = magnitude * 10 + (text[i++] - '0');
+    for (const char digit : digits) {
+        magnitude = magnitude * 10 + (digit - '0');
         if (magnitude > limit) {
             throw InvalidInteger(text);
         }
-    }
-    if (i == digitsStart || i != size) {
-        throw InvalidInteger(text);
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }

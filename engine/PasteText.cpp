@@ -1,6 +1,7 @@
 #include "PasteText.h"
 
 #include "Faults.h"
+#include "NumberScanner.h"
 #include "NumberText.h"
 
 #include <cstddef>
@@ -64,17 +65,20 @@ bool IsBlank(char32_t c) {
            c == U'\u2009' || c == U'\u202F';
 }
 
-bool IsDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
+bool IsPoint(char32_t c) {
+    return c == U'.' || c == U',';
 }
 
-bool IsSign(char32_t c) {
-    return c == U'+' || c == U'-';
+using TScanner = TNumberScanner<char32_t>;
+
+// Digits are ASCII, one byte each in the display's text.
+void AppendDigits(std::string& text, std::u32string_view digits) {
+    for (const char32_t digit : digits) {
+        text += static_cast<char>(digit);
+    }
 }
 
-// The number written the calculator's way: the separator setting, no "+" in front, no leading
-// zeros but one, "E" for the exponent. Nothing when the text is not one number.
-std::optional<std::string> Rewritten(std::u32string_view text, char separator) {
+std::u32string_view Trimmed(std::u32string_view text) {
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && IsBlank(text[first])) {
@@ -83,33 +87,24 @@ std::optional<std::string> Rewritten(std::u32string_view text, char separator) {
     while (last > first && IsBlank(text[last - 1])) {
         --last;
     }
-    text = text.substr(first, last - first);
+    return text.substr(first, last - first);
+}
 
-    std::size_t i = 0;
-    std::string written;
-    if (i < text.size() && IsSign(text[i])) {
-        if (text[i++] == U'-') {
-            written += '-';
-        }
-    }
-
-    // The integer part: digit groups, one blank between two, only as thousands are grouped.
+// The integer part, without its leading zeros but one: digit groups, one blank between two, only
+// as thousands are grouped ("12 345"). Nothing when blanks split the digits otherwise.
+std::optional<std::string> IntegerPart(TScanner& scan) {
     std::string integer;
     std::size_t groups = 0;
     bool grouped = true;
-    while (i < text.size() && IsDigit(text[i])) {
-        std::size_t length = 0;
-        while (i < text.size() && IsDigit(text[i])) {
-            integer += static_cast<char>(text[i++]);
-            ++length;
-        }
-        grouped = grouped && (groups == 0 ? length <= 3 : length == 3);
+    while (scan.NextIs(IsDecimalDigit<char32_t>)) {
+        const std::u32string_view group = scan.TakeDigits();
+        AppendDigits(integer, group);
+        grouped = grouped && (groups == 0 ? group.size() <= 3 : group.size() == 3);
         ++groups;
-        if (i + 1 < text.size() && IsBlank(text[i]) && IsDigit(text[i + 1])) {
-            ++i;
-        } else {
+        if (!scan.NextIs(IsBlank) || !scan.NextIs(IsDecimalDigit<char32_t>, 1)) {
             break;
         }
+        scan.Skip();
     }
     if (groups > 1 && !grouped) {
         return std::nullopt;
@@ -120,35 +115,46 @@ std::optional<std::string> Rewritten(std::u32string_view text, char separator) {
     } else {
         integer.erase(0, zeros);
     }
-    written += integer;
+    return integer;
+}
+
+// The number written the calculator's way: the separator setting, no "+" in front, no leading
+// zeros but one, "E" for the exponent. Nothing when the text is not one number.
+std::optional<std::string> Rewritten(std::u32string_view text, char separator) {
+    TScanner scan(Trimmed(text));
+    std::string written;
+    if (scan.TakeSign() == U'-') {
+        written += '-';
+    }
+    const std::optional<std::string> integer = IntegerPart(scan);
+    if (!integer) {
+        return std::nullopt;
+    }
+    written += *integer;
 
     std::size_t fractionDigits = 0;
-    if (i < text.size() && (text[i] == U'.' || text[i] == U',')) {
-        ++i;
+    if (scan.TakeIf(IsPoint)) {
         written += separator;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++fractionDigits) {
-            written += static_cast<char>(text[i]);
-        }
+        const std::u32string_view digits = scan.TakeDigits();
+        AppendDigits(written, digits);
+        fractionDigits = digits.size();
     }
-    if (integer.empty() && fractionDigits == 0) {
+    if (integer->empty() && fractionDigits == 0) {
         return std::nullopt;
     }
 
-    if (i < text.size() && (text[i] == U'E' || text[i] == U'e')) {
-        ++i;
+    if (scan.TakeExponentMark()) {
         written += 'E';
-        if (i < text.size() && IsSign(text[i])) {
-            written += static_cast<char>(text[i++]);
+        if (const std::optional<char32_t> sign = scan.TakeSign()) {
+            written += static_cast<char>(*sign);
         }
-        const std::size_t exponentStart = i;
-        for (; i < text.size() && IsDigit(text[i]); ++i) {
-            written += static_cast<char>(text[i]);
-        }
-        if (i == exponentStart) {
+        const std::u32string_view digits = scan.TakeDigits();
+        if (digits.empty()) {
             return std::nullopt;
         }
+        AppendDigits(written, digits);
     }
-    if (i != text.size()) {
+    if (!scan.AtEnd()) {
         return std::nullopt; // a second separator, a blank out of place, any other character
     }
     return written;

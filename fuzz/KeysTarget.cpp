@@ -14,11 +14,13 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,41 +38,58 @@ enum class TFailureRule {
     Equals,  // as Chain, and a fault in the repetition also keeps the reloaded Accumulator
 };
 
-TFailureRule RuleFor(std::string_view token) {
-    constexpr std::string_view never[] = {"0",  "1",  "2",  "3",  "4",   "5",   "6",
-                                          "7",  "8",  "9",  "00", ".",   "<-",  "pi",
-                                          "CE", "AC", "MC", "MR", "Deg", "Rad", "Grad"};
-    constexpr std::string_view chain[] = {"+", "-", "x", ":", "root", "pow"};
-    if (std::find(std::begin(never), std::end(never), token) != std::end(never)) {
+// A key's row, named by its driver token; a token the key table lacks does not compile.
+consteval std::size_t Row(std::string_view token) {
+    const std::size_t row = KeyIndexOfToken(token);
+    if (row == NoKey) {
+        throw "no key with that token in the engine's key table";
+    }
+    return row;
+}
+
+// Keys named by their tokens, each checked as it compiles.
+class TKeySet {
+public:
+    consteval TKeySet(std::initializer_list<std::string_view> tokens) {
+        for (const std::string_view token : tokens) {
+            Rows[Row(token)] = true;
+        }
+    }
+
+    bool Holds(std::size_t row) const { return Rows[row]; }
+
+private:
+    std::array<bool, NoKey> Rows{};
+};
+
+constexpr TKeySet NeverFail{"0", "1",  "2",  "3",  "4",  "5",  "6",  "7",   "8",   "9",   "00",
+                            ".", "<-", "pi", "CE", "AC", "MC", "MR", "Deg", "Rad", "Grad"};
+constexpr TKeySet FailInTheChain{"+", "-", "x", ":", "root", "pow"};
+constexpr TKeySet ChangeTheMemory{"MC", "M+", "M-", "AC"};
+// Keys that do not write a formatted number into the display when they succeed.
+constexpr TKeySet ShowNoFormattedNumber{"0",  "1",   "2",   "3",    "4",    "5",   "6",  "7",
+                                        "8",  "9",   "00",  ".",    "<-",   "pi",  "CE", "AC",
+                                        "MC", "Deg", "Rad", "Grad", "root", "pow", "M+", "M-"};
+
+TFailureRule RuleFor(std::size_t row) {
+    if (NeverFail.Holds(row)) {
         return TFailureRule::Never;
     }
-    if (std::find(std::begin(chain), std::end(chain), token) != std::end(chain)) {
+    if (FailInTheChain.Holds(row)) {
         return TFailureRule::Chain;
     }
-    return token == "=" ? TFailureRule::Equals : TFailureRule::Nothing;
+    return row == Row("=") ? TFailureRule::Equals : TFailureRule::Nothing;
 }
 
-bool ChangesMemory(std::string_view token) {
-    return token == "MC" || token == "M+" || token == "M-" || token == "AC";
-}
-
-// Keys whose success writes a formatted number into the display (when it changes it at all).
-bool ShowsAFormattedNumber(std::string_view token) {
-    constexpr std::string_view plain[] = {"0",  "1",   "2",   "3",    "4",    "5",   "6",  "7",
-                                          "8",  "9",   "00",  ".",    "<-",   "pi",  "CE", "AC",
-                                          "MC", "Deg", "Rad", "Grad", "root", "pow", "M+", "M-"};
-    return std::find(std::begin(plain), std::end(plain), token) == std::end(plain);
-}
-
-bool IsPendingCode(const std::string& code) {
-    return code.empty() || IsArithmeticCode(code) || code == PendingCode::Root ||
+bool IsPendingCode(TPendingCode code) {
+    return code.Empty() || IsArithmeticCode(code) || code == PendingCode::Root ||
            code == PendingCode::Power;
 }
 
 // Aborts naming the key and what broke; the message is built only then, the checks run per key.
-void Require(bool holds, std::string_view token, const char* what) {
+void Require(bool holds, std::size_t row, const char* what) {
     if (!holds) {
-        Broken("'" + std::string(token) + "': " + what);
+        Broken("'" + std::string(KeyBindings[row].Token) + "': " + what);
     }
 }
 
@@ -96,42 +115,42 @@ std::optional<double> StoredDisplay(const std::string& display, char separator) 
     }
 }
 
-void CheckFailure(std::string_view token, const TSnapshot& before, const TSnapshot& after,
+void CheckFailure(std::size_t row, const TSnapshot& before, const TSnapshot& after,
                   char separator) {
-    const TFailureRule rule = RuleFor(token);
-    Require(rule != TFailureRule::Never, token, "failed");
-    Require(after.Display == before.Display, token, "failed and changed the display");
+    const TFailureRule rule = RuleFor(row);
+    Require(rule != TFailureRule::Never, row, "failed");
+    Require(after.Display == before.Display, row, "failed and changed the display");
     Require(after.Image1Visible == before.Image1Visible &&
                 after.Image2Visible == before.Image2Visible,
-            token, "failed and changed the lamp");
+            row, "failed and changed the lamp");
     // The chain keys and "=" first store the display into Operand; only that step can fail
     // before anything has changed.
     const std::optional<double> operand =
         rule == TFailureRule::Nothing ? std::nullopt : StoredDisplay(before.Display, separator);
     if (!operand.has_value()) {
-        Require(after.State == before.State, token, "failed and changed the engine's state");
+        Require(after.State == before.State, row, "failed and changed the engine's state");
         return;
     }
     // Then the pending operation failed, or a repeated "=" after reloading the Accumulator.
     const bool pendingApplied = before.State.NewChain == 0 && before.State.EqualsDone == 0 &&
-                                !before.State.PendingOp.empty();
+                                !before.State.PendingOp.Empty();
     const bool repeated = rule == TFailureRule::Equals && before.State.LastKey == KeyCode::Equals &&
                           IsArithmeticCode(before.State.PendingOp);
     TEngineState expected = before.State;
     expected.Operand = *operand;
     if (pendingApplied || !repeated) {
-        Require(pendingApplied && after.State == expected, token,
+        Require(pendingApplied && after.State == expected, row,
                 "failed and kept other than the new Operand");
         return;
     }
     expected.Accumulator = *operand;
     expected.NewChain = 1;
     expected.EqualsDone = 1;
-    Require(after.State == expected, token,
+    Require(after.State == expected, row,
             "failed in its repetition and kept other than Operand and the reloaded Accumulator");
 }
 
-void CheckState(std::string_view token, const TSnapshot& before, const TSnapshot& after,
+void CheckState(std::size_t row, const TSnapshot& before, const TSnapshot& after,
                 std::size_t longestDisplay, char separator) {
     const TEngineState& state = after.State;
     // A number the key left alone was checked when it was set (they all start as 0).
@@ -146,32 +165,33 @@ void CheckState(std::string_view token, const TSnapshot& before, const TSnapshot
     checkIfChanged(state.RepeatOperand, was.RepeatOperand, "RepeatOperand");
     checkIfChanged(state.MemoryValue, was.MemoryValue, "MemoryValue");
 
-    Require(after.Image1Visible != after.Image2Visible, token, "the lamp is half lit");
-    Require(after.Image1Visible == (state.MemoryValue != 0), token,
+    Require(after.Image1Visible != after.Image2Visible, row, "the lamp is half lit");
+    Require(after.Image1Visible == (state.MemoryValue != 0), row,
             "the lamp does not follow the memory");
-    if (!ChangesMemory(token)) {
+    if (!ChangeTheMemory.Holds(row)) {
         Require(state.MemoryValue == before.State.MemoryValue &&
                     std::signbit(state.MemoryValue) == std::signbit(before.State.MemoryValue),
-                token, "the memory changed");
-        Require(after.Image1Visible == before.Image1Visible, token, "the lamp changed");
+                row, "the memory changed");
+        Require(after.Image1Visible == before.Image1Visible, row, "the lamp changed");
     }
 
-    Require(state.InputLimit == 15, token, "InputLimit changed");
-    Require(state.NewChain == 0 || state.NewChain == 1, token, "NewChain is not 0 or 1");
-    Require(state.EqualsDone == 0 || state.NewChain == 1, token, "EqualsDone without NewChain");
-    Require(state.EqualsDone == 0 || state.EqualsDone == 1, token, "EqualsDone is not 0 or 1");
-    Require(IsPendingCode(state.PendingOp), token, "unknown PendingOp");
+    Require(state.InputLimit == 15, row, "InputLimit changed");
+    Require(state.NewChain == 0 || state.NewChain == 1, row, "NewChain is not 0 or 1");
+    Require(state.EqualsDone == 0 || state.NewChain == 1, row, "EqualsDone without NewChain");
+    Require(state.EqualsDone == 0 || state.EqualsDone == 1, row, "EqualsDone is not 0 or 1");
+    Require(IsPendingCode(state.PendingOp), row, "unknown PendingOp");
     Require(state.AngleUnit == AngleCode::Degrees || state.AngleUnit == AngleCode::Radians ||
                 state.AngleUnit == AngleCode::Grads,
-            token, "unknown AngleUnit");
-    Require(after.Display.size() <= longestDisplay, token, "the display grew past its bound");
+            row, "unknown AngleUnit");
+    Require(after.Display.size() <= longestDisplay, row, "the display grew past its bound");
 }
 
 // A formatted result reads back as the same text, except at the bottom of the extended range:
 // there the text rounds to a subnormal value, which the format shows as 0.
-void CheckShownNumber(std::string_view token, const std::string& display, char separator) {
+void CheckShownNumber(std::size_t row, const std::string& display, char separator) {
     const auto broken = [&](const std::string& what) {
-        Broken("after '" + std::string(token) + "': the result " + Quoted(display) + " " + what);
+        Broken("after '" + std::string(KeyBindings[row].Token) + "': the result " +
+               Quoted(display) + " " + what);
     };
     try {
         const Extended value = Parse(display, separator);
@@ -206,22 +226,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t longestDisplay = std::max<std::size_t>(start.size() + 1, 33);
 
     for (std::size_t i = 2 + startLength; i < size; ++i) {
-        const TKeyBinding& key = KeyBindings[data[i] % KeyBindings.size()];
+        const std::size_t row = data[i] % KeyBindings.size();
+        const TKeyBinding& key = KeyBindings[row];
         const TSnapshot before = Take(engine, window);
         const std::optional<std::string> failure = engine.Press(key);
         // Every number a key reads comes from the display; an invalid-number message quotes it.
         if (failure.has_value() && !IsFaultText(*failure) &&
             !SaysNotAFloat(*failure, before.Display) &&
-            !(key.Token == "h!" && SaysNotAnInteger(*failure, before.Display))) {
+            !(row == Row("h!") && SaysNotAnInteger(*failure, before.Display))) {
             Broken("'" + std::string(key.Token) + "': unexpected message " + Quoted(*failure));
         }
         const TSnapshot after = Take(engine, window);
         if (failure.has_value()) {
-            CheckFailure(key.Token, before, after, separator);
-        } else if (ShowsAFormattedNumber(key.Token) && after.Display != before.Display) {
-            CheckShownNumber(key.Token, after.Display, separator);
+            CheckFailure(row, before, after, separator);
+        } else if (!ShowNoFormattedNumber.Holds(row) && after.Display != before.Display) {
+            CheckShownNumber(row, after.Display, separator);
         }
-        CheckState(key.Token, before, after, longestDisplay, separator);
+        CheckState(row, before, after, longestDisplay, separator);
     }
     return 0;
 }

@@ -6,8 +6,18 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+
+namespace quorvel {
+
+// A code prints as its text when a comparison fails.
+template <typename TKind> void PrintTo(TCode<TKind> code, std::ostream* out) {
+    *out << '"' << code.Text() << '"';
+}
+
+} // namespace quorvel
 
 namespace quorvel::test {
 

@@ -57,8 +57,8 @@ TEST(Chain, TakesADisplayOfZeroAsTheNumberZero) {
     });
     TCalculator calculator;
     calculator.Press("+");
-    EXPECT_EQ(calculator.State().LastKey, "+");
-    EXPECT_EQ(calculator.State().PendingOp, "+");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::Add);
+    EXPECT_EQ(calculator.State().PendingOp, PendingCode::Add);
 }
 
 TEST(Chain, DivisionByZeroKeepsTheDisplayAndCanBeTriedAgain) {
@@ -67,7 +67,7 @@ TEST(Chain, DivisionByZeroKeepsTheDisplayAndCanBeTriedAgain) {
     EXPECT_EQ(calculator.Display(), "0,");
     EXPECT_THROW(calculator.Press("="), EZeroDivide);
     EXPECT_EQ(calculator.Display(), "0,");
-    EXPECT_EQ(calculator.State().LastKey, ".");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::Separator);
     EXPECT_EQ(calculator.State().Operand, 0);
     EXPECT_EQ(calculator.State().Accumulator, 5);
     EXPECT_THROW(calculator.Press("="), EZeroDivide);
@@ -111,7 +111,7 @@ TEST(Chain, OverflowInARepeatedEqualsKeepsTheReloadedAccumulator) {
     ASSERT_EQ(calculator.Display(), "1E307");
     EXPECT_THROW(calculator.Press("="), EOverflow);
     EXPECT_EQ(calculator.Display(), "1E307");
-    EXPECT_EQ(calculator.State().LastKey, "=");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::Equals);
     EXPECT_EQ(calculator.State().Operand, 1e307);
     EXPECT_EQ(calculator.State().Accumulator, 1e307);
     EXPECT_EQ(calculator.State().RepeatOperand, 1e7);

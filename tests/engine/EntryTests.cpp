@@ -42,11 +42,11 @@ TEST(Entry, StopsAtTheInputLimit) {
 TEST(Entry, SetsTheKeyCodeEvenWhenNothingIsAppended) {
     TCalculator calculator;
     calculator.Press("1 . 5 + 2");
-    EXPECT_EQ(calculator.State().LastKey, "2");
+    EXPECT_EQ(calculator.State().LastKey.Text(), "2"); // a digit key's code is its digit
     calculator.Press(".");
     calculator.Press(".");
     EXPECT_EQ(calculator.Display(), "2,");
-    EXPECT_EQ(calculator.State().LastKey, ".");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::Separator);
 }
 
 TEST(Entry, TypingMovesTheFocusToTheDisplay) {
@@ -75,10 +75,11 @@ TEST(Backspace, DeletesTheLastCharacterOfWhateverIsShown) {
     calculator.Press("5 + <- <-");
     EXPECT_EQ(calculator.Display(), "0");
     calculator.Press("<-");
-    EXPECT_EQ(calculator.State().LastKey, "<-"); // set by the first; the one on "0" did nothing
+    EXPECT_EQ(calculator.State().LastKey,
+              KeyCode::Backspace); // set by the first; the one on "0" did nothing
     calculator.Press("5 + 0");
     calculator.Press("<-");
-    EXPECT_EQ(calculator.State().LastKey, "0");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::Digit('0'));
 }
 
 TEST(ChangeSign, NegatesTheShownNumber) {
@@ -93,9 +94,9 @@ TEST(ChangeSign, NegatesTheShownNumber) {
     });
     TCalculator calculator;
     calculator.Press("0 . +/-");
-    EXPECT_EQ(calculator.State().LastKey, "+/-");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::ChangeSign);
     calculator.Press("AC +/-");
-    EXPECT_EQ(calculator.State().LastKey, "ac");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::ClearAll);
     calculator.Press("5 +/- <-");
     EXPECT_EQ(PressChangingNothing(calculator, "+/-"), "'-' is not a valid floating point value");
 }

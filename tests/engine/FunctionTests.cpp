@@ -51,10 +51,10 @@ TEST(Functions, ZeroStopsSquareRootAndFactorialOnly) {
     EXPECT_EQ(PressChangingNothing(calculator, "sqrt"), std::nullopt);
     EXPECT_EQ(PressChangingNothing(calculator, "h!"), std::nullopt);
     calculator.Press("%");
-    EXPECT_EQ(calculator.State().LastKey, "%");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::Percent);
     calculator.Press("exp");
     EXPECT_EQ(calculator.Display(), "1");
-    EXPECT_EQ(calculator.State().LastKey, "e^x");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::Exponential);
 }
 
 TEST(Functions, FailuresLeaveDisplayAndKeyCode) {
@@ -95,7 +95,7 @@ TEST(Factorial, DoesNothingForOneFractionsAndNegatives) {
     TCalculator calculator;
     calculator.Press("1 7 1");
     EXPECT_THROW(calculator.Press("h!"), EOverflow);
-    EXPECT_EQ(calculator.State().LastKey, "1");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::Digit('1'));
     EXPECT_EQ(calculator.Display(), "171");
 }
 

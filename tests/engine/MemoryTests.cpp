@@ -10,7 +10,7 @@ TEST(Memory, AddsSubtractsRecallsAndClears) {
     EXPECT_EQ(calculator.State().MemoryValue, -5);
     EXPECT_TRUE(calculator.Window.LampLit());
     EXPECT_EQ(calculator.Display(), "5");
-    EXPECT_EQ(calculator.State().LastKey, "m-");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::MemorySubtract);
 
     calculator.Press("MR");
     EXPECT_EQ(calculator.Display(), "-5");
@@ -23,7 +23,7 @@ TEST(Memory, AddsSubtractsRecallsAndClears) {
     EXPECT_EQ(calculator.State().MemoryValue, 0);
     EXPECT_FALSE(calculator.Window.LampLit());
     EXPECT_EQ(calculator.Display(), "-58"); // MC neither reads nor changes the display
-    EXPECT_EQ(calculator.State().LastKey, "mc");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::MemoryClear);
 }
 
 TEST(Memory, LampFollowsTheValue) {
@@ -58,7 +58,7 @@ TEST(Memory, ZeroDisplayStopsAddAndSubtractButNotRecall) {
     EXPECT_EQ(calculator.Display(), "7");
     calculator.Press("AC MR");
     EXPECT_EQ(calculator.Display(), "0");
-    EXPECT_EQ(calculator.State().LastKey, "mr");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::MemoryRecall);
     EXPECT_FALSE(calculator.Window.LampLit());
 }
 
@@ -68,7 +68,7 @@ TEST(Memory, FailuresChangeNothing) {
     ASSERT_EQ(calculator.Display(), "1,5E308");
     calculator.Press("M+ +/- +/-");
     EXPECT_EQ(PressChangingNothing(calculator, "M+"), "Floating point overflow");
-    EXPECT_EQ(calculator.State().LastKey, "+/-");
+    EXPECT_EQ(calculator.State().LastKey, KeyCode::ChangeSign);
     EXPECT_TRUE(calculator.Window.LampLit());
 
     calculator.Press("AC 1 0 0 0 exp"); // beyond the double range

@@ -55,7 +55,7 @@ TEST(Press, APastedNumberJoinsTheChain) {
     EXPECT_EQ(calculator.Engine.Paste(" 3 "), std::nullopt);
     EXPECT_EQ(calculator.Display(), "3");
     TEngineState expected = before;
-    expected.LastKey = "paste";
+    expected.LastKey = KeyCode::Paste;
     EXPECT_EQ(calculator.State(), expected);
     EXPECT_TRUE(calculator.Window.LampLit());
     calculator.Press("=");

@@ -78,14 +78,14 @@ TEST(Trigonometry, SwitchingTheUnitKeepsTheDisplayAndKeyCode) {
     const TEngineState before = calculator.State();
     calculator.Engine.RadioButton2Click();
     EXPECT_EQ(calculator.Display(), "180");
-    EXPECT_EQ(calculator.State().AngleUnit, "radians");
+    EXPECT_EQ(calculator.State().AngleUnit, AngleCode::Radians);
     EXPECT_EQ(calculator.State().LastKey, before.LastKey);
     calculator.Press("sin");
     EXPECT_EQ(calculator.Display(), "-0,80115263573383");
     calculator.Engine.RadioButton3Click();
-    EXPECT_EQ(calculator.State().AngleUnit, "grads");
+    EXPECT_EQ(calculator.State().AngleUnit, AngleCode::Grads);
     calculator.Engine.RadioButton1Click();
-    EXPECT_EQ(calculator.State().AngleUnit, "degrees");
+    EXPECT_EQ(calculator.State().AngleUnit, AngleCode::Degrees);
 }
 
 TEST(Trigonometry, FailuresLeaveTheStateAsItWas) {

@@ -46,7 +46,7 @@ inline QString Shown(const TForm1& form) {
 }
 
 inline QString AngleUnit(TForm1& form) {
-    return QString::fromStdString(form.Calculator().State().AngleUnit);
+    return QString::fromStdString(std::string(form.Calculator().State().AngleUnit.Text()));
 }
 
 inline QString FocusName() {

@@ -438,7 +438,7 @@ private slots:
         clipboard->setText(QStringLiteral("5 + 3"));
         Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Shown(form), "-7");
-        QCOMPARE(form.Calculator().State().LastKey, "paste");
+        QCOMPARE(form.Calculator().State().LastKey, KeyCode::Paste);
         QVERIFY(form.Boxes.empty());
     }
 
