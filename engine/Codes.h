@@ -15,8 +15,6 @@ public:
 
     constexpr std::string_view Text() const { return Value; }
     constexpr bool Empty() const { return Value.empty(); }
-    // Reads as its text wherever a text is expected (the key table's angle switches).
-    constexpr operator std::string_view() const { return Value; }
 
     friend constexpr bool operator==(TCode a, TCode b) { return a.Value == b.Value; }
 

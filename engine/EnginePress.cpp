@@ -27,7 +27,7 @@ template <typename TAction> std::optional<std::string> Guarded(TAction&& action)
 } // namespace
 
 std::optional<std::string> TCalcEngine::Press(const TKeyBinding& key) {
-    if (!key.Selects.empty() && AngleUnit == key.Selects) {
+    if (!key.Selects.Empty() && AngleUnit == key.Selects) {
         return std::nullopt; // clicking the selected switch runs nothing
     }
     return Guarded([this, &key] { (this->*key.Click)(); });

@@ -17,7 +17,7 @@ namespace quorvel {
 struct TKeyBinding {
     std::string_view Token;
     void (TCalcEngine::*Click)();
-    std::string_view Selects = {}; // an angle switch: the AngleUnit its handler sets
+    TAngleCode Selects = {}; // an angle switch: the AngleUnit its handler sets
 };
 
 namespace KeyRows {

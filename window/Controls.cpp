@@ -51,7 +51,7 @@ consteval TControlId Key(std::string_view name, TControlKind kind, std::string_v
     if (!IsKey(kind) || !NamedAsItsKind(name, kind)) {
         throw "a key's name and kind do not agree";
     }
-    if ((kind == Radio) != !KeyBindings[key].Selects.empty()) {
+    if ((kind == Radio) != !KeyBindings[key].Selects.Empty()) {
         throw "an angle switch is a key that selects a unit, and only such a key is one";
     }
     return {name, kind, token, key};

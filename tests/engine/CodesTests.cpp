@@ -34,6 +34,8 @@ static_assert(!Assignable<TAngleCode, TKeyCode>);
 static_assert(Comparable<TKeyCode, TKeyCode>);
 static_assert(!Comparable<TKeyCode, const char*>);
 static_assert(!Comparable<TKeyCode, std::string>);
+static_assert(!Comparable<TKeyCode, std::string_view>);
+static_assert(!Comparable<TAngleCode, std::string_view>);
 static_assert(!Comparable<TKeyCode, TPendingCode>);
 static_assert(!Comparable<TAngleCode, TKeyCode>);
 

@@ -27,12 +27,12 @@ TEST(Press, AnAngleSwitchSelectsItsUnitAndTheSelectedOneRunsNothing) {
     TCalculator calculator;
     int switches = 0;
     for (const TKeyBinding& key : KeyBindings) {
-        if (key.Selects.empty()) {
+        if (key.Selects.Empty()) {
             continue;
         }
         ++switches;
         for (const TKeyBinding& other : KeyBindings) {
-            if (!other.Selects.empty() && &other != &key) {
+            if (!other.Selects.Empty() && &other != &key) {
                 EXPECT_EQ(calculator.Engine.Press(other), std::nullopt);
                 EXPECT_EQ(calculator.State().AngleUnit, other.Selects);
             }
