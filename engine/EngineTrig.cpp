@@ -1,7 +1,6 @@
 #include "Engine.h"
 #include "NumberText.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace quorvel {
@@ -10,7 +9,7 @@ namespace {
 
 // Compared in extended: the double nearest 1E-14 lies below the threshold and becomes 0 too.
 double Thresholded(double value) {
-    return std::fabs(static_cast<Extended>(value)) < ZeroThreshold ? +0.0 : value;
+    return Extended(value).Abs() < ZeroThreshold ? +0.0 : value;
 }
 
 Extended RootOfOneMinusSquare(Extended x) {

@@ -2,12 +2,7 @@
 
 #include "Faults.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <langinfo.h>
-#include <limits>
 #include <locale.h>
 
 namespace quorvel {
@@ -31,13 +26,6 @@ int HexDigitValue(char c) {
     return -1;
 }
 
-// The C library converts through an explicit "C" locale: the process's own LC_NUMERIC, which Qt
-// takes from the environment, must not change what a text means.
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
-}
-
 EConvertError InvalidFloat(std::string_view text) {
     return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
@@ -49,29 +37,20 @@ EConvertError InvalidInteger(std::string_view text) {
 } // namespace
 
 std::string Format(Extended value, char separator) {
-    if (std::isnan(value)) {
+    if (value.IsNaN()) {
         return "NAN";
     }
-    if (std::isinf(value)) {
+    if (value.IsInfinite()) {
         return value < 0 ? "-INF" : "INF";
     }
-    const Extended magnitude = std::fabs(value);
-    if (magnitude < std::numeric_limits<Extended>::min()) {
+    if (value.IsZeroOrSubnormal()) {
         return "0"; // zero of either sign and every subnormal
     }
 
-    // 18 correctly rounded significant digits: "d.ddddddddddddddddde-dd".
-    char scientific[48];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
-                                       std::chars_format::scientific, 17);
-    char digits[18];
-    digits[0] = scientific[0];
-    std::memcpy(digits + 1, scientific + 2, 17);
-    const char* exponentText = scientific + 20; // past "e"
-    const bool negativeExponent = *exponentText++ == '-';
-    int exponent = 0; // of the form 0.d1d2... x 10^exponent
-    std::from_chars(exponentText, written.ptr, exponent);
-    exponent = (negativeExponent ? -exponent : exponent) + 1;
+    // 18 correctly rounded significant digits, of the form 0.d1d2... x 10^exponent.
+    TDecimalDigits decimal = DecimalDigits(value);
+    char* const digits = decimal.Digits;
+    int exponent = decimal.Exponent;
 
     // Round the 18 digits to 15, halves away from zero, then drop trailing zeros.
     int count = 15;
@@ -178,7 +157,7 @@ Extended Parse(std::string_view text, char separator) {
         throw InvalidFloat(text);
     }
 
-    // The grammar is settled; the C library rounds the canonical form correctly.
+    // The grammar is settled; the canonical form is rounded correctly.
     std::string canonical;
     canonical.reserve(integerDigits.size() + fractionDigits.size() + 16);
     if (negative) {
@@ -189,9 +168,8 @@ Extended Parse(std::string_view text, char separator) {
     canonical += fractionDigits;
     canonical += 'e';
     canonical += std::to_string(exponent);
-    char* end = nullptr;
-    const Extended value = strtold_l(canonical.c_str(), &end, CLocale());
-    if (std::isinf(value)) {
+    const Extended value = FromDecimalText(canonical);
+    if (value.IsInfinite()) {
         throw InvalidFloat(text); // beyond the extended range; too small gives 0 or a subnormal
     }
     return value;

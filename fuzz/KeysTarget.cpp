@@ -177,7 +177,7 @@ void CheckShownNumber(std::string_view token, const std::string& display, char s
     try {
         const Extended value = Parse(display, separator);
         const std::string again = Format(value, separator);
-        if (again != display && std::fabs(value) >= LDBL_MIN) {
+        if (again != display && !value.IsZeroOrSubnormal()) {
             broken("reads back as '" + Printable(again) + "'");
         }
     } catch (const EConvertError&) {
