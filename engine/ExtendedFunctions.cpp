@@ -344,6 +344,16 @@ std::optional<Extended> Rounded(const std::optional<TWide>& approximation) {
                          : std::nullopt;
 }
 
+// 0 from 2^63 radians up, as the keys have always had it.
+Extended SinOrCos(Extended radians, bool cosine) {
+    if (radians.Abs() >= TwoTo63) {
+        return 0;
+    }
+    CheckExponentRange();
+    const std::optional<Extended> fast = Rounded(SinOrCosApproximation(radians, cosine));
+    return Checked(fast ? *fast : ByMpfr(cosine ? mpfr_cos : mpfr_sin, radians));
+}
+
 } // namespace
 
 std::optional<TWide> wide::ApproximateLn(Extended x) {
@@ -390,21 +400,11 @@ Extended Exp(Extended x) {
 }
 
 Extended Sin(Extended radians) {
-    if (radians.Abs() >= TwoTo63) {
-        return 0;
-    }
-    CheckExponentRange();
-    const std::optional<Extended> fast = Rounded(SinOrCosApproximation(radians, false));
-    return Checked(fast ? *fast : ByMpfr(mpfr_sin, radians));
+    return SinOrCos(radians, false);
 }
 
 Extended Cos(Extended radians) {
-    if (radians.Abs() >= TwoTo63) {
-        return 0;
-    }
-    CheckExponentRange();
-    const std::optional<Extended> fast = Rounded(SinOrCosApproximation(radians, true));
-    return Checked(fast ? *fast : ByMpfr(mpfr_cos, radians));
+    return SinOrCos(radians, true);
 }
 
 Extended ArcTan2(Extended y, Extended x) {
