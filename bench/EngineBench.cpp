@@ -81,12 +81,16 @@ template <Extended (*Function)(Extended)> Extended Unary(Extended x, Extended) {
     return Function(x);
 }
 
-// The transcendental steps on arguments in their usual ranges.
+// The logarithm of the sample's magnitudes, and e to the power of their significands brought to
+// magnitudes from 1 to 256, within its range.
 Extended LnStep(Extended x, Extended) {
     return Ln(x.Abs());
 }
+
 Extended ExpStep(Extended x, Extended) {
-    return Exp(Div(x, 1000));
+    const auto exponent = static_cast<std::uint16_t>(Extended::Bias + x.Exponent() % 8);
+    return Exp(
+        Extended::FromFields(x.IsNegative(), exponent, x.Significand() | Extended::IntegerBit));
 }
 
 BENCHMARK(BM_Step<Add>);
