@@ -6,6 +6,8 @@
 #include "NumberText.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,21 +16,23 @@ using namespace quorvel;
 
 namespace {
 
-// Values as a calculator meets them: typed numbers, quotients, and a few far out of range.
+// Values as a calculator meets them: typed numbers, quotients, and a few far out of range. Each
+// draw is a statement of its own: the order in which arguments are evaluated differs between
+// compilers and processors, and so would the values.
 std::vector<Extended> SampleValues() {
     std::mt19937_64 random(42);
     std::vector<Extended> values;
     for (int i = 0; i < 4096; ++i) {
-        const Extended typed = static_cast<Extended>(random() % 1000000) / 100;
-        const Extended quotient =
-            static_cast<Extended>(random() % 1000 + 1) / static_cast<Extended>(random() % 997 + 1);
-        const double anyDouble = std::ldexp(static_cast<double>(random() % 1000000 + 1),
-                                            static_cast<int>(random() % 2000) - 1000);
-        values.push_back(typed);
-        values.push_back(quotient);
-        values.push_back(anyDouble);
+        const auto typed = static_cast<std::int64_t>(random() % 1000000);
+        const auto dividend = static_cast<std::int64_t>(random() % 1000 + 1);
+        const auto divisor = static_cast<std::int64_t>(random() % 997 + 1);
+        const auto significand = static_cast<double>(random() % 1000000 + 1);
+        const auto exponent = static_cast<int>(random() % 2000) - 1000;
+        values.push_back(Div(typed, 100));
+        values.push_back(Div(dividend, divisor));
+        values.push_back(std::ldexp(significand, exponent));
     }
-    values.push_back(1e600L);
+    values.push_back(FromBits(0x8EB39714297EFB28ULL, 1930)); // 1E600
     return values;
 }
 
@@ -57,6 +61,47 @@ void BM_Parse(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Parse);
+
+// Each checked step alone, on the sample values (the first operand) and a fixed second one.
+template <Extended (*Step)(Extended, Extended)> void BM_Step(benchmark::State& state) {
+    const std::vector<Extended> values = SampleValues();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(Step(values[i], Pi));
+        } catch (const std::exception&) {
+            // beyond the range: failing is part of the work measured
+        }
+        i = (i + 1) % values.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+template <Extended (*Function)(Extended)> Extended Unary(Extended x, Extended) {
+    return Function(x);
+}
+
+// The logarithm of the sample's magnitudes, and e to the power of their significands brought to
+// magnitudes from 1 to 256, within its range.
+Extended LnStep(Extended x, Extended) {
+    return Ln(x.Abs());
+}
+
+Extended ExpStep(Extended x, Extended) {
+    const auto exponent = static_cast<std::uint16_t>(Extended::Bias + x.Exponent() % 8);
+    return Exp(
+        Extended::FromFields(x.IsNegative(), exponent, x.Significand() | Extended::IntegerBit));
+}
+
+BENCHMARK(BM_Step<Add>);
+BENCHMARK(BM_Step<Mul>);
+BENCHMARK(BM_Step<Div>);
+BENCHMARK(BM_Step<Unary<Sqrt>>);
+BENCHMARK(BM_Step<LnStep>);
+BENCHMARK(BM_Step<ExpStep>);
+BENCHMARK(BM_Step<Unary<Sin>>);
+BENCHMARK(BM_Step<Unary<Cos>>);
+BENCHMARK(BM_Step<ArcTan2>);
 
 // One function key after another on a fresh number each time, as a person uses them.
 void BM_FunctionKeys(benchmark::State& state) {

@@ -19,10 +19,11 @@ void TCalcEngine::MemoryAddOrSubtract(bool subtract, TKeyCode keyCode) {
     const Extended shown = Shown();
     const Extended memory = MemoryValue;
     StoreDouble(subtract ? Sub(memory, shown) : Add(memory, shown), MemoryValue);
-    if (MemoryValue != 0) {
+    // Compared as extended values: no processor setting takes a subnormal double for 0 there.
+    if (Extended(MemoryValue) != 0) {
         LightLamp();
     }
-    if (MemoryValue == 0) {
+    if (Extended(MemoryValue) == 0) {
         UnlightLamp();
     }
     LastKey = keyCode;

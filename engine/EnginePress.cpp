@@ -12,9 +12,8 @@ namespace {
 
 // Runs one action on the engine and turns its failure into the error box's text.
 template <typename TAction> std::optional<std::string> Guarded(TAction&& action) {
-    // The checked steps see a fault only as a NaN or an infinity, which the processor gives only
-    // while its exceptions are masked; a library loaded into the process may have changed that,
-    // or a fault left its flags set, so the settings are made afresh before every key.
+    // The arithmetic's exponent range belongs to the thread, and a library loaded into the
+    // process may have changed it: it is set afresh before every key.
     MakeFloatingPointSettings();
     try {
         action();

@@ -1,113 +1,123 @@
 #include "Extended.h"
 
-#include "Faults.h"
-
-#include <cmath>
+#include "ExtendedMpfr.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr Extended TwoTo63 = 0x1p63L;
+// One MPFR step on two extended operands, rounded once into the format.
+Extended Rounded(int (*step)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), Extended a,
+                 Extended b) {
+    CheckExponentRange();
+    const TMpfr64 x(a);
+    const TMpfr64 y(b);
+    TMpfr64 result;
+    return result.Rounded(step(result.Get(), x.Get(), y.Get(), MPFR_RNDN));
+}
 
-// A result that is not a number, or infinite from finite operands, is the fault it stands for.
-Extended Checked(Extended result) {
-    if (std::isnan(result)) {
-        throw EInvalidOp();
+// x >> shift rounded to nearest, ties to even, for shift from 1 to 64.
+std::uint64_t ShiftRightRounded(std::uint64_t x, int shift) {
+    if (shift == 64) {
+        return x > 1ULL << 63 ? 1 : 0;
     }
-    if (std::isinf(result)) {
-        throw EOverflow();
-    }
-    return result;
+    const std::uint64_t kept = x >> shift;
+    const std::uint64_t dropped = x & ((1ULL << shift) - 1);
+    const std::uint64_t half = 1ULL << (shift - 1);
+    return kept + (dropped > half || (dropped == half && (kept & 1) != 0) ? 1 : 0);
 }
 
 } // namespace
 
 void MakeFloatingPointSettings() {
-    // x87: every exception masked, 64-bit precision, rounding to nearest; flags cleared.
-    constexpr std::uint16_t x87Control = 0x037F;
-    // SSE: every exception masked, rounding to nearest, and neither flush-to-zero nor
-    // denormals-are-zero, which would turn the subnormal results the calculator shows into 0.
-    constexpr std::uint32_t sseControl = 0x1F80;
-    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(x87Control));
-    __asm__ volatile("ldmxcsr %0" : : "m"(sseControl));
+    mpfr_set_emin(ExtendedMinExponent);
+    mpfr_set_emax(ExtendedMaxExponent);
 }
 
 Extended Add(Extended a, Extended b) {
-    return Checked(a + b);
+    return Checked(Rounded(mpfr_add, a, b));
 }
 
 Extended Sub(Extended a, Extended b) {
-    return Checked(a - b);
+    return Checked(Rounded(mpfr_sub, a, b));
 }
 
 Extended Mul(Extended a, Extended b) {
-    return Checked(a * b);
+    return Checked(Rounded(mpfr_mul, a, b));
 }
 
 Extended Div(Extended a, Extended b) {
     if (b == 0) {
-        if (a == 0 || std::isnan(a)) {
+        if (a == 0 || a.IsNaN()) {
             throw EInvalidOp();
         }
         throw EZeroDivide();
     }
-    return Checked(a / b);
+    return Checked(Rounded(mpfr_div, a, b));
 }
 
 Extended Sqrt(Extended x) {
     if (x < 0) {
         throw EInvalidOp();
     }
-    return Checked(std::sqrt(x));
-}
-
-Extended Ln(Extended x) {
-    if (x < 0 || std::isnan(x)) {
-        throw EInvalidOp();
-    }
-    if (x == 0) {
-        throw EZeroDivide();
-    }
-    // ln 2 times log2(x) in one instruction, so the result is rounded once.
-    Extended result;
-    __asm__("fldln2\n\tfxch\n\tfyl2x" : "=t"(result) : "0"(x) : "st(1)");
-    return Checked(result);
-}
-
-Extended Exp(Extended x) {
-    return Checked(std::exp2(Mul(x, Log2E)));
-}
-
-Extended Sin(Extended radians) {
-    return std::fabs(radians) >= TwoTo63 ? 0.0L : Checked(std::sin(radians));
-}
-
-Extended Cos(Extended radians) {
-    return std::fabs(radians) >= TwoTo63 ? 0.0L : Checked(std::cos(radians));
-}
-
-Extended ArcTan2(Extended y, Extended x) {
-    return Checked(std::atan2(y, x));
+    CheckExponentRange();
+    const TMpfr64 operand(x);
+    TMpfr64 result;
+    return Checked(result.Rounded(mpfr_sqrt(result.Get(), operand.Get(), MPFR_RNDN)));
 }
 
 std::int64_t RoundToInteger(Extended x) {
-    const Extended rounded = std::nearbyint(x); // ties to even under the nearest rounding mode
-    if (!(rounded >= -TwoTo63 && rounded < TwoTo63)) {
+    if (!x.IsFinite()) {
         throw EInvalidOp();
     }
-    return static_cast<std::int64_t>(rounded);
+    const int exponent = x.Exponent() - Extended::Bias; // of the integer bit
+    if (x.IsZeroOrSubnormal() || exponent < -1) {
+        return 0; // below one half
+    }
+    if (exponent >= 63) {
+        // Only -2^63 itself fits.
+        if (x.IsNegative() && exponent == 63 && x.Significand() == Extended::IntegerBit) {
+            return INT64_MIN;
+        }
+        throw EInvalidOp();
+    }
+    const std::uint64_t magnitude = ShiftRightRounded(x.Significand(), 63 - exponent);
+    if (magnitude > (x.IsNegative() ? 1ULL << 63 : (1ULL << 63) - 1)) {
+        throw EInvalidOp();
+    }
+    return x.IsNegative() ? static_cast<std::int64_t>(0 - magnitude)
+                          : static_cast<std::int64_t>(magnitude);
 }
 
 void StoreDouble(Extended value, double& target) {
-    const double rounded = static_cast<double>(value);
-    if (std::isnan(rounded)) {
+    if (value.IsNaN()) {
         throw EInvalidOp();
     }
-    if (std::isinf(rounded)) {
+    if (value.IsInfinite()) {
         throw EOverflow();
     }
-    target = rounded;
+    const std::uint64_t sign = value.IsNegative() ? 1ULL << 63 : 0;
+    // Extended subnormal values lie far below half the smallest double: they become zeros.
+    std::uint64_t bits = sign;
+    if (!value.IsZeroOrSubnormal()) {
+        const int exponent = value.Exponent() - Extended::Bias; // of the integer bit
+        if (exponent > 1023) {
+            throw EOverflow();
+        }
+        if (exponent >= -1022) {
+            // 53 bits kept; a carry out of them raises the exponent field through the addition.
+            const std::uint64_t kept = ShiftRightRounded(value.Significand(), 11);
+            bits |= (static_cast<std::uint64_t>(exponent + 1022) << 52) + kept;
+            if ((bits >> 52 & 0x7FF) == 0x7FF) {
+                throw EOverflow(); // rounded up past the largest double
+            }
+        } else if (exponent >= -1022 - 53) {
+            // A subnormal double keeps fewer bits; rounding up to 2^-1022 sets the exponent field
+            // to 1 by itself.
+            bits |= ShiftRightRounded(value.Significand(), 11 + (-1022 - exponent));
+        }
+    }
+    target = std::bit_cast<double>(bits);
 }
 
 } // namespace quorvel

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <bit>
+#include <compare>
+#include <concepts>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 // The checks below look for infinities and NaNs; an optimiser told that there are none removes
 // them, and every fault would go unseen.
@@ -11,18 +16,131 @@
 
 namespace quorvel {
 
-// The x87 80-bit format: every arithmetic step of the calculator is computed and rounded in it.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64, "needs the x87 80-bit long double");
-static_assert(std::numeric_limits<double>::digits == 53);
+// The 80-bit extended format, in software: a sign, a 15-bit biased exponent and a 64-bit
+// significand whose integer bit is explicit, with gradual underflow, infinities and NaNs. Every
+// step on it is rounded once, to nearest with ties to even, so a value is the same on every
+// processor. Only the encodings arithmetic produces are made: the integer bit is set exactly when
+// the exponent field is not 0, and an infinity's fraction is 0.
+class Extended {
+public:
+    static constexpr int Bias = 16383;
+    static constexpr std::uint16_t MaxExponent = 0x7FFF; // infinities and NaNs
+    static constexpr std::uint64_t IntegerBit = 1ULL << 63;
 
-// Constants whose last bit matters are built from their significand bits, not decimal literals.
-constexpr Extended FromBits(std::uint64_t significand, int exponentOfLowestBit) {
-    Extended value = static_cast<Extended>(significand);
-    for (; exponentOfLowestBit < 0; ++exponentOfLowestBit) {
-        value /= 2; // exact: only the exponent changes
+    constexpr Extended() = default;
+
+    // Exact: every double is an extended value.
+    constexpr Extended(double value) { *this = FromDouble(value); }
+    // The platform's long double is no extended value on most processors: it never enters.
+    Extended(long double) = delete;
+
+    // Exact for every integer of up to 64 bits.
+    template <std::integral TInteger>
+    requires(!std::same_as<TInteger, bool>) constexpr Extended(TInteger value) {
+        const bool negative = value < 0;
+        // Through the unsigned type, so the most negative value has a magnitude too.
+        const auto bits = static_cast<std::uint64_t>(value);
+        *this = FromInteger(negative, negative ? 0 - bits : bits);
     }
-    return value;
+
+    // A value from its fields; the caller gives one of the encodings described above.
+    static constexpr Extended FromFields(bool negative, std::uint16_t exponent,
+                                         std::uint64_t significand) {
+        Extended value;
+        value.SignAndExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent);
+        value.Bits = significand;
+        return value;
+    }
+
+    static constexpr Extended Infinity() { return FromFields(false, MaxExponent, IntegerBit); }
+    static constexpr Extended NaN() {
+        return FromFields(false, MaxExponent, IntegerBit | 1ULL << 62);
+    }
+    static constexpr Extended Largest() { return FromFields(false, MaxExponent - 1, ~0ULL); }
+    static constexpr Extended SmallestNormal() { return FromFields(false, 1, IntegerBit); }
+
+    constexpr bool IsNegative() const { return (SignAndExponent & 0x8000) != 0; }
+    constexpr std::uint16_t Exponent() const { return SignAndExponent & MaxExponent; }
+    constexpr std::uint64_t Significand() const { return Bits; }
+    constexpr bool IsNaN() const { return Exponent() == MaxExponent && Bits != IntegerBit; }
+    constexpr bool IsInfinite() const { return Exponent() == MaxExponent && Bits == IntegerBit; }
+    constexpr bool IsFinite() const { return Exponent() != MaxExponent; }
+    constexpr bool IsZero() const { return Exponent() == 0 && Bits == 0; }
+    // Zero, or below the smallest normal value.
+    constexpr bool IsZeroOrSubnormal() const { return Exponent() == 0; }
+
+    constexpr Extended Abs() const { return FromFields(false, Exponent(), Bits); }
+    constexpr Extended operator-() const { return FromFields(!IsNegative(), Exponent(), Bits); }
+
+    // IEEE comparisons: a NaN is unordered, and the two zeros are equal.
+    friend constexpr bool operator==(Extended a, Extended b) {
+        return (a <=> b) == std::partial_ordering::equivalent;
+    }
+    friend constexpr std::partial_ordering operator<=>(Extended a, Extended b) {
+        if (a.IsNaN() || b.IsNaN()) {
+            return std::partial_ordering::unordered;
+        }
+        if (a.IsZero() && b.IsZero()) {
+            return std::partial_ordering::equivalent;
+        }
+        if (a.IsNegative() != b.IsNegative()) {
+            return a.IsNegative() ? std::partial_ordering::less : std::partial_ordering::greater;
+        }
+        // The encodings of one sign are ordered as the magnitudes: exponent first.
+        const auto magnitude = [](Extended x) { return std::pair(x.Exponent(), x.Bits); };
+        const auto order = magnitude(a) <=> magnitude(b);
+        return a.IsNegative() ? 0 <=> order : order <=> 0;
+    }
+
+private:
+    std::uint64_t Bits = 0;
+    std::uint16_t SignAndExponent = 0;
+    static_assert(sizeof(Bits) == 8);
+
+    static constexpr Extended FromInteger(bool negative, std::uint64_t magnitude);
+    static constexpr Extended FromDouble(double value);
+};
+
+constexpr Extended Extended::FromInteger(bool negative, std::uint64_t magnitude) {
+    if (magnitude == 0) {
+        return FromFields(negative, 0, 0);
+    }
+    const int shift = std::countl_zero(magnitude);
+    return FromFields(negative, static_cast<std::uint16_t>(Bias + 63 - shift), magnitude << shift);
+}
+
+constexpr Extended Extended::FromDouble(double value) {
+    static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
+    // The bits of a double are a number, not bytes: the same on either byte order.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    const auto exponent = static_cast<int>(bits >> 52 & 0x7FF);
+    const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
+    if (exponent == 0x7FF) {
+        // An infinity, or a NaN keeping its payload and made quiet.
+        return FromFields(negative, MaxExponent,
+                          fraction == 0 ? IntegerBit : IntegerBit | 1ULL << 62 | fraction << 11);
+    }
+    if (exponent == 0) {
+        if (fraction == 0) {
+            return FromFields(negative, 0, 0);
+        }
+        // A subnormal double is a normal extended value: fraction x 2^-1074.
+        const int shift = std::countl_zero(fraction);
+        return FromFields(negative, static_cast<std::uint16_t>(Bias - 1074 + 63 - shift),
+                          fraction << shift);
+    }
+    return FromFields(negative, static_cast<std::uint16_t>(exponent - 1023 + Bias),
+                      IntegerBit | fraction << 11);
+}
+
+// Constants whose last bit matters are built from their significand bits, not decimal literals:
+// significand x 2^exponentOfLowestBit, a normal value of the format.
+constexpr Extended FromBits(std::uint64_t significand, int exponentOfLowestBit) {
+    const int shift = std::countl_zero(significand);
+    return Extended::FromFields(
+        false, static_cast<std::uint16_t>(exponentOfLowestBit + 63 - shift + Extended::Bias),
+        significand << shift);
 }
 
 // One unit above the extended value nearest to pi, as the trigonometric keys use it.
@@ -33,10 +151,12 @@ inline constexpr Extended ZeroThreshold = FromBits(0xB424DC35095CD80FULL, -110);
 inline constexpr Extended PercentFactor = FromBits(0xA3D70A3D70A3D70AULL, -70);
 // log2(e) rounded to the extended format, the factor of e to a power.
 inline constexpr Extended Log2E = FromBits(0xB8AA3B295C17F0BCULL, -63);
+// ln 2 rounded to the extended format, the factor of the natural logarithm.
+inline constexpr Extended Ln2 = FromBits(0xB17217F7D1CF79ACULL, -64);
 
-// Faults are found by the checked steps below, from the NaN and infinite results a masked
-// processor gives, never by traps: this masks every exception of the x87 and SSE units, sets
-// 64-bit precision and rounding to nearest, keeps subnormal numbers and clears the flags.
+// The arithmetic runs in MPFR, whose exponent range belongs to the thread: this sets it to the
+// extended format's for the calling thread. Every key sets it afresh, and every step checks it,
+// so a library sharing the process cannot change a result.
 void MakeFloatingPointSettings();
 
 // Checked steps: each computes one rounded extended result and throws the fault it raises.
@@ -56,5 +176,17 @@ std::int64_t RoundToInteger(Extended x);
 
 // Rounds to a double and stores it; EOverflow beyond the double range leaves target unchanged.
 void StoreDouble(Extended value, double& target);
+
+// The 18 significant digits of a finite nonzero value's magnitude, correctly rounded (ties to
+// even), and the decimal exponent that makes it 0.d1d2...d18 x 10^Exponent.
+struct TDecimalDigits {
+    char Digits[18];
+    int Exponent;
+};
+TDecimalDigits DecimalDigits(Extended value);
+
+// The value of a decimal text "[-]digits.digits e[-]digits" (either digit run may be empty),
+// correctly rounded, subnormal below the normal range and infinite beyond the largest value.
+Extended FromDecimalText(std::string_view text);
 
 } // namespace quorvel

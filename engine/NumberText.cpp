@@ -3,12 +3,9 @@
 #include "Faults.h"
 #include "NumberScanner.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
+#include <iterator>
 #include <langinfo.h>
-#include <limits>
 #include <locale.h>
 #include <optional>
 
@@ -35,13 +32,6 @@ int HexDigitValue(char c) {
     return (c >= 'a' ? c - 'a' : c - 'A') + 10;
 }
 
-// The C library converts through an explicit "C" locale: the process's own LC_NUMERIC, which Qt
-// takes from the environment, must not change what a text means.
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
-}
-
 EConvertError InvalidFloat(std::string_view text) {
     return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
@@ -64,30 +54,21 @@ struct TDecimal {
 // digits at all for zero and the subnormal numbers, which the format shows as "0".
 TDecimal SignificantDigits18(Extended magnitude) {
     TDecimal decimal;
-    if (magnitude < std::numeric_limits<Extended>::min()) {
+    if (magnitude.IsZeroOrSubnormal()) {
         decimal.Count = 0;
         return decimal;
     }
-    // "d.ddddddddddddddddde-dd"
-    char scientific[48];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
-                                       std::chars_format::scientific, 17);
-    decimal.Digits[0] = scientific[0];
-    std::memcpy(decimal.Digits + 1, scientific + 2, 17);
-    const char* exponentText = scientific + 20; // past "e"
-    const bool negativeExponent = *exponentText++ == '-';
-    std::from_chars(exponentText, written.ptr, decimal.Exponent);
-    decimal.Exponent = (negativeExponent ? -decimal.Exponent : decimal.Exponent) + 1;
+    const TDecimalDigits digits = DecimalDigits(magnitude);
+    std::copy(std::begin(digits.Digits), std::end(digits.Digits), decimal.Digits);
+    decimal.Exponent = digits.Exponent;
     return decimal;
 }
 
 // The value of a number the grammar has settled, written "-ddd.ddde-dd"; nothing beyond the
-// extended range (too small a number gives 0 or a subnormal one). The C library rounds it
-// correctly.
+// extended range (too small a number gives 0 or a subnormal one).
 std::optional<Extended> ExtendedFromDecimal(const std::string& canonical) {
-    char* end = nullptr;
-    const Extended value = strtold_l(canonical.c_str(), &end, CLocale());
-    if (std::isinf(value)) {
+    const Extended value = FromDecimalText(canonical);
+    if (value.IsInfinite()) {
         return std::nullopt;
     }
     return value;
@@ -198,12 +179,12 @@ std::int32_t HexInteger(TNumberScanner<char>& scan, std::string_view text) {
 } // namespace
 
 std::string Format(Extended value, char separator) {
-    if (value != value) {
-        return "NAN"; // the one value unequal to itself
+    if (value.IsNaN()) {
+        return "NAN";
     }
     const bool negative = value < 0;
     const Extended magnitude = negative ? -value : value;
-    if (magnitude == Extended(std::numeric_limits<double>::infinity())) {
+    if (magnitude.IsInfinite()) {
         return negative ? "-INF" : "INF";
     }
     TDecimal decimal = SignificantDigits18(magnitude);

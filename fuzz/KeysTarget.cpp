@@ -196,7 +196,7 @@ void CheckShownNumber(std::size_t row, const std::string& display, char separato
     try {
         const Extended value = Parse(display, separator);
         const std::string again = Format(value, separator);
-        if (again != display && std::fabs(value) >= LDBL_MIN) {
+        if (again != display && !value.IsZeroOrSubnormal()) {
             broken("reads back as " + Quoted(again));
         }
     } catch (const EConvertError&) {

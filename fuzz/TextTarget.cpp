@@ -27,7 +27,7 @@ void CheckExtendedRoundTrip(Extended value, char separator) {
     try {
         const Extended parsed = Parse(text, separator);
         const std::string again = Format(parsed, separator);
-        if (again != text && std::fabs(parsed) >= LDBL_MIN) {
+        if (again != text && !parsed.IsZeroOrSubnormal()) {
             Broken(Quoted(text) + " reads back as " + Quoted(again));
         }
     } catch (const EConvertError&) {
@@ -48,7 +48,7 @@ void CheckParse(std::string_view text, char separator) {
         }
         return;
     }
-    if (!std::isfinite(value)) {
+    if (!value.IsFinite()) {
         broken("a value that is not finite");
     }
     CheckExtendedRoundTrip(value, separator);
@@ -56,7 +56,7 @@ void CheckParse(std::string_view text, char separator) {
     try {
         StoreDouble(value, stored);
     } catch (const EOverflow&) {
-        if (std::fabs(value) <= DBL_MAX) {
+        if (value.Abs() <= DBL_MAX) {
             broken("overflows a double");
         }
         return;
@@ -101,22 +101,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckDoubleRoundTrip(value, ',', "a double");
         }
     }
-    // Ten bytes of the x87 format, with the integer bit made to agree with the exponent: the
-    // other patterns are not numbers that arithmetic produces.
+    // Ten bytes of the 80-bit format, significand first, each field least significant byte
+    // first, with the integer bit made to agree with the exponent: the other patterns are not
+    // numbers that arithmetic produces.
     if (size >= 10) {
         std::uint64_t significand = 0;
-        std::uint16_t signAndExponent = 0;
-        std::memcpy(&significand, data, sizeof significand);
-        std::memcpy(&signAndExponent, data + 8, sizeof signAndExponent);
-        const std::uint64_t integerBit = 1ULL << 63;
-        significand =
-            (signAndExponent & 0x7FFF) == 0 ? significand & ~integerBit : significand | integerBit;
-        unsigned char bytes[sizeof(Extended)] = {};
-        std::memcpy(bytes, &significand, sizeof significand);
-        std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
-        Extended value = 0;
-        std::memcpy(&value, bytes, sizeof value);
-        if (std::isfinite(value)) {
+        for (int i = 7; i >= 0; --i) {
+            significand = significand << 8 | data[i];
+        }
+        const auto signAndExponent = static_cast<std::uint16_t>(data[9] << 8 | data[8]);
+        const auto exponent = static_cast<std::uint16_t>(signAndExponent & 0x7FFF);
+        significand = exponent == 0 ? significand & ~Extended::IntegerBit
+                                    : significand | Extended::IntegerBit;
+        const Extended value =
+            Extended::FromFields((signAndExponent & 0x8000) != 0, exponent, significand);
+        if (value.IsFinite()) {
             CheckExtendedRoundTrip(value, '.');
         }
     }

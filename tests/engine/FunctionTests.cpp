@@ -25,11 +25,31 @@ TEST(Functions, ShowTheExtendedResult) {
     });
 }
 
-// The last digit of e to a large power depends on how it is computed; the magnitude does not.
 TEST(Functions, ExponentialReachesTheTopOfTheExtendedRange) {
-    const std::string shown = Outcome("1 1 3 5 6 exp");
-    EXPECT_EQ(shown.substr(0, 15), "7,0491457999856") << shown;
-    EXPECT_EQ(shown.substr(shown.size() - 5), "E4931") << shown;
+    EXPECT_EQ(Outcome("1 1 3 5 6 exp"), "7,04914579998567E4931");
+}
+
+// Results next to a boundary of the display's rounding: a step one unit off the correctly rounded
+// value shows another last digit, as the processor's own functions did (in the comments).
+TEST(Functions, ShowTheCorrectlyRoundedLastDigit) {
+    ExpectOutcomes({
+        {"4 4 3 . 7 1 ln", "6,09517119588162"},             // ...163
+        {"3 1 9 5 . 9 exp", "9,15660994879679E1387"},       // 9,1566099487968E1387
+        {"3 1 5 . 1 1 1 +/- exp", "1,40939106199897E-137"}, // ...898E-137
+        {"4 4 9 6 . 2 2 sin", "0,0659255979513778"},        // ...779
+        {"Rad 5 8 1 5 . 0 8 sin", "0,00800170931678085"},   // ...084
+        {"Grad 1 3 9 4 . 9 4 sin", "0,0793986331941065"},   // ...064
+        {"2 6 0 6 . 6 9 cos", "0,057738269599535"},         // 0,0577382695995349
+        {"Rad 8 3 4 cos", "-0,0927161757483436"},           // ...435
+        {"Grad 2 0 9 5 . 2 7 cos", "0,0742303267363879"},   // ...878
+        {"2 2 5 3 . 3 3 arctg", "89,9745728429695"},        // ...694
+        {"Rad 1 1 7 6 6 4 7 arctg", "1,57079547692234"},    // ...233
+        {"Grad 1 0 6 4 1 . 2 arctg", "99,994017406209"},    // 99,9940174062089
+        {"3 pow 5 3 2 =", "6,73763547702909E253"},          // 6,7376354770291E253
+        {"3 pow 1 5 5 =", "8,99072018635358E73"},           // ...359E73
+        {"9 8 2 . 8 root 3 =", "9,94233477806082"},         // ...081
+        {"2 5 3 0 7 root 6 =", "5,41842971348294"},         // ...295
+    });
 }
 
 TEST(Functions, ReportTheirFaults) {

@@ -24,21 +24,21 @@ struct TFormatCase {
 
 const TFormatCase FormatCases[] = {
     {15, "15"},
-    {-2.5L, "-2,5"},
+    {-2.5, "-2,5"},
     {1.0 / 3, "0,333333333333333"},
     {2.0 / 3, "0,666666666666667"},
     {1.0 / 7, "0,142857142857143"},
     {0.1 + 0.2, "0,3"},
     {3.141592653589793, "3,14159265358979"},
-    {123456789012344.5L, "123456789012345"},
-    {123456789012345.5L, "123456789012346"},
-    {-123456789012345.5L, "-123456789012346"},
-    {999999999999999.0L, "999999999999999"},
-    {999999999999999.5L, "1E15"},
-    {1e15L, "1E15"},
-    {1234567890123456.0L, "1,23456789012346E15"},
-    {1e16L, "1E16"},
-    {0x1p63L, "9,22337203685478E18"},
+    {123456789012344.5, "123456789012345"},
+    {123456789012345.5, "123456789012346"},
+    {-123456789012345.5, "-123456789012346"},
+    {999999999999999.0, "999999999999999"},
+    {999999999999999.5, "1E15"},
+    {1e15, "1E15"},
+    {1234567890123456.0, "1,23456789012346E15"},
+    {1e16, "1E16"},
+    {0x1p63, "9,22337203685478E18"},
     {0.0001, "0,0001"},
     {0.000123, "0,000123"},
     {std::nextafter(0.0001, 0.0), "0,0001"},
@@ -49,32 +49,32 @@ const TFormatCase FormatCases[] = {
     {DBL_MIN, "2,2250738585072E-308"},
     {1e-310, "9,99999999999997E-311"},
     {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
-    {1e600L, "1E600"},
-    {LDBL_MAX, "1,18973149535723E4932"},
-    {0.0L, "0"},
-    {-0.0L, "0"},
+    {FromBits(0x8EB39714297EFB28ULL, 1930), "1E600"},
+    {Extended::Largest(), "1,18973149535723E4932"},
+    {0.0, "0"},
+    {-0.0, "0"},
     // Two roundings: 18 digits give ...000500, which then rounds up; the exact value would not.
     {0.2500000000000005, "0,250000000000001"},
-    {1e-4950L, "0"},
-    {LDBL_MIN, "3,36210314311209E-4932"},
-    {std::numeric_limits<Extended>::infinity(), "INF"},
-    {-std::numeric_limits<Extended>::infinity(), "-INF"},
-    {std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
+    {Extended::FromFields(false, 0, 3), "0"}, // the subnormal value nearest 1E-4950
+    {Extended::SmallestNormal(), "3,36210314311209E-4932"},
+    {Extended::Infinity(), "INF"},
+    {-Extended::Infinity(), "-INF"},
+    {Extended::NaN(), "NAN"},
     {100, "100"},
-    {-0.001L, "-0,001"},
-    {123456.789L, "123456,789"},
+    {-FromBits(0x83126E978D4FDF3BULL, -73), "-0,001"},
+    {FromBits(0xF12064FDF3B645A2ULL, -47), "123456,789"},
 };
 
 TEST(Format, WritesGeneralNotationWithFifteenDigits) {
     for (const TFormatCase& one : FormatCases) {
-        EXPECT_EQ(Format(one.Value, ','), one.Text) << static_cast<double>(one.Value);
+        EXPECT_EQ(Format(one.Value, ','), one.Text) << one.Text;
     }
 }
 
 TEST(Format, UsesTheSeparatorGiven) {
-    EXPECT_EQ(Format(-2.5L, '.'), "-2.5");
+    EXPECT_EQ(Format(-2.5, '.'), "-2.5");
     EXPECT_EQ(Format(1.0 / 3, '.'), "0.333333333333333");
-    EXPECT_EQ(Format(1234567890123456.0L, '.'), "1.23456789012346E15");
+    EXPECT_EQ(Format(1234567890123456.0, '.'), "1.23456789012346E15");
 }
 
 struct TParseCase {
@@ -91,21 +91,21 @@ TEST(Parse, ReadsTheGrammarExactly) {
         {"+7", 7},
         {"1E", 1},
         {"1E-", 1},
-        {"1e-5", 1e-5L},
-        {"1E400", 1e400L},
+        {"1e-5", FromBits(0xA7C5AC471B478423ULL, -80)},
+        {"1E400", FromBits(0xDA763FC8CB9FF9E6ULL, 1265)},
         {"-1,5e+3", -1500},
-        {"1,97007111401705E", 1.97007111401705L},
+        {"1,97007111401705E", FromBits(0xFC2B4A4EBFAEA28EULL, -63)},
         {"00012,50", 12.5},
-        {"1E000000000000000007", 1e7L},
+        {"1E000000000000000007", 1e7},
         {"1E-4960", 0},
-        {"3,1415926535897932384626433832795", 3.1415926535897932384626433832795L},
-        {"1,1E4932", 1.1e4932L},
+        {"3,1415926535897932384626433832795", FromBits(0xC90FDAA22168C235ULL, -62)},
+        {"1,1E4932", FromBits(0xECB12AED7F5875E1ULL, 16320)},
     };
     for (const TParseCase& one : cases) {
         EXPECT_EQ(Parse(one.Text, ','), one.Value) << one.Text;
     }
-    EXPECT_TRUE(std::signbit(Parse("-0", ',')));
-    EXPECT_EQ(Parse("1.5", '.'), 1.5L);
+    EXPECT_TRUE(Parse("-0", ',').IsNegative());
+    EXPECT_EQ(Parse("1.5", '.'), 1.5);
 }
 
 TEST(Parse, RejectsTextsThatAreNotNumbersWithTheWholeText) {
@@ -164,25 +164,26 @@ TEST(ParseInteger, ReadsDecimalAndHexadecimal) {
 }
 
 TEST(RoundToInteger, RoundsHalvesToEvenWithinSixtyFourBits) {
-    EXPECT_EQ(RoundToInteger(2.5L), 2);
-    EXPECT_EQ(RoundToInteger(3.5L), 4);
-    EXPECT_EQ(RoundToInteger(-2.5L), -2);
-    EXPECT_EQ(RoundToInteger(-0x1p63L), std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(RoundToInteger(0x1p63L - 1), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(RoundToInteger(2.5), 2);
+    EXPECT_EQ(RoundToInteger(3.5), 4);
+    EXPECT_EQ(RoundToInteger(-2.5), -2);
+    EXPECT_EQ(RoundToInteger(-0x1p63), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(RoundToInteger(std::numeric_limits<std::int64_t>::max()),
+              std::numeric_limits<std::int64_t>::max());
     EXPECT_THROW(RoundToInteger(Parse("9,22337203685478E18", ',')), EInvalidOp);
-    EXPECT_THROW(RoundToInteger(0x1p63L), EInvalidOp);
+    EXPECT_THROW(RoundToInteger(0x1p63), EInvalidOp);
 }
 
 TEST(StoreDouble, OverflowLeavesTheVariableAndUnderflowIsNoFault) {
     double target = 7;
-    EXPECT_THROW(StoreDouble(Mul(1e308L, 10), target), EOverflow);
+    EXPECT_THROW(StoreDouble(Mul(1e308, 10), target), EOverflow);
     EXPECT_EQ(target, 7);
-    EXPECT_EQ(Format(Mul(1e308L, 10), ','), "1E309");
+    EXPECT_EQ(Format(Mul(1e308, 10), ','), "1E309");
 
     EXPECT_THROW(StoreDouble(Parse(Format(DBL_MAX, ','), ','), target), EOverflow);
     EXPECT_EQ(target, 7);
 
-    StoreDouble(Mul(1e-300L, 1e-300L), target);
+    StoreDouble(Mul(1e-300, 1e-300), target);
     EXPECT_EQ(target, 0);
     StoreDouble(Parse("1E-310", ','), target);
     EXPECT_EQ(Format(target, ','), "9,99999999999997E-311");
@@ -196,11 +197,11 @@ TEST(CheckedSteps, RaiseTheFaultWhereItArises) {
     EXPECT_THROW(Sqrt(-4), EInvalidOp);
     EXPECT_THROW(Ln(0), EZeroDivide);
     EXPECT_THROW(Ln(-1), EInvalidOp);
-    EXPECT_THROW(Mul(LDBL_MAX, 2), EOverflow);
-    EXPECT_THROW(Add(LDBL_MAX, LDBL_MAX), EOverflow);
+    EXPECT_THROW(Mul(Extended::Largest(), 2), EOverflow);
+    EXPECT_THROW(Add(Extended::Largest(), Extended::Largest()), EOverflow);
     EXPECT_THROW(Exp(11357), EOverflow);
     EXPECT_EQ(Exp(-12000), 0); // underflow is no fault
-    EXPECT_EQ(Sqrt(-0.0L), 0);
+    EXPECT_EQ(Sqrt(-0.0), 0);
 }
 
 TEST(Faults, CarryTheirMessagesAndShareTheMathBase) {
@@ -242,8 +243,8 @@ TEST(NumberText, IgnoresTheProcessLocale) {
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(Format(2.0 / 3, '.'), "0.666666666666667");
     EXPECT_EQ(Format(1e-310, '.'), "9.99999999999997E-311");
-    EXPECT_EQ(Parse("1.5", '.'), 1.5L);
-    EXPECT_EQ(Parse(" 2.5E-3 ", '.'), 0.0025L);
+    EXPECT_EQ(Parse("1.5", '.'), 1.5);
+    EXPECT_EQ(Parse(" 2.5E-3 ", '.'), FromBits(0xA3D70A3D70A3D70AULL, -72));
     EXPECT_THROW(Parse("1,5", '.'), EConvertError);
 }
 

@@ -1,11 +1,14 @@
 // Pressing a key through the engine's one catch: what the error box would say, the angle switches,
-// and the floating-point settings every key relies on.
+// and the processor settings no key depends on.
 #include "Calculator.h"
 #include "Faults.h"
 
 #include <cfenv>
 #include <cstdint>
+#include <vector>
+#if defined(__x86_64__)
 #include <xmmintrin.h>
+#endif
 
 namespace quorvel::test {
 namespace {
@@ -85,6 +88,7 @@ TEST(Press, TrigonometryWithoutAnAngleUnitFails) {
     }
 }
 
+#if defined(__x86_64__)
 // Puts back the floating-point environment a test changed, however the test ends.
 class TFloatingPointGuard {
 public:
@@ -97,41 +101,66 @@ private:
     std::fenv_t Saved;
 };
 
-// A library may unmask exceptions or set flush-to-zero and denormals-are-zero in the process.
-// Faults must still come back as box texts, never as SIGFPE, and a subnormal number must stay one.
-TEST(Press, MakesItsOwnFloatingPointSettingsBeforeEveryKey) {
+// Everything as a library might leave the processor: exceptions unmasked, rounding toward zero,
+// flush-to-zero and denormals-are-zero, and the x87 cut to 24 bits rounding up.
+void SpoilFloatingPointSettings() {
+    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    _mm_setcsr(_mm_getcsr() | _MM_FLUSH_ZERO_ON | 0x0040 /* denormals are zero */ |
+               _MM_ROUND_TOWARD_ZERO);
+    std::uint16_t x87 = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(x87));
+    x87 = static_cast<std::uint16_t>((x87 & ~0x0F00) | 0x0800); // 24 bits, rounding up
+    __asm__ volatile("fldcw %0" : : "m"(x87));
+}
+
+// The box texts and displays after each key, with the settings spoilt before every key or not.
+std::vector<std::string> Displays(const char* keys, const char* display, bool spoil) {
+    TCalculator calculator;
+    if (display != nullptr) {
+        calculator.Window.Display = display;
+    }
+    std::vector<std::string> seen;
+    ForEachToken(keys, [&](std::string_view token) {
+        if (spoil) {
+            SpoilFloatingPointSettings();
+        }
+        const std::optional<std::string> box = calculator.Engine.Press(KeyOf(token));
+        seen.push_back(box.value_or("") + "|" + calculator.Display() +
+                       (calculator.Window.LampLit() ? "|lamp" : ""));
+    });
+    return seen;
+}
+
+// The arithmetic is the engine's own integer code: no setting of the processor reaches a shown
+// digit, a fault still comes back as a box text (never as SIGFPE), and a subnormal double stays
+// one.
+TEST(Press, ShowsTheSameWhateverTheProcessorSettings) {
     const TFloatingPointGuard guard;
-    const auto spoil = [] {
-        feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-        _mm_setcsr(_mm_getcsr() | _MM_FLUSH_ZERO_ON | 0x0040 /* denormals are zero */);
+    const std::pair<const char*, const char*> cases[] = {
+        {"5 : 0 . =", nullptr},
+        {"2 +/- sqrt", nullptr},
+        {"1 0 pow 3 0 8 = x 1 0 =", nullptr},
+        {"9 0 tg", nullptr},
+        {"2 sqrt 1/x ln exp", nullptr},
+        {"3 pow 5 3 2 = root 7 =", nullptr},
+        {"3 0 sin cos tg ctg arcsin arccos arctg arcctg", nullptr},
+        {"Rad 1 . 5 sin cos Grad 5 0 tg 1 arcctg", nullptr},
+        {"1 7 0 h! : 1 0 pow 3 0 0 =", nullptr},
+        {"M+ CE MR : 3 = x 3 =", "1E-310"},
+        {"x 1 0 pow 1 5 +/- =", "1E-300"},
+        {"sin M+ MR arctg", "1E-4940"},
+        {"pi x 2 = % M- MR", nullptr},
     };
-    const std::pair<const char*, const char*> failing[] = {
-        {"5 : 0 . =", "Floating point division by zero."},
-        {"2 +/- sqrt", "Invalid floating point operation."},
-        {"1 0 pow 3 0 8 = x 1 0 =", "Floating point overflow."},
-        {"9 0 tg", "Floating point division by zero."},
-    };
-    for (const auto& [keys, box] : failing) {
-        TCalculator calculator;
-        std::optional<std::string> last;
-        ForEachToken(keys, [&](std::string_view token) {
-            spoil();
-            last = calculator.Engine.Press(KeyOf(token));
-        });
-        EXPECT_EQ(last, box) << keys;
+    for (const auto& [keys, display] : cases) {
+        const std::vector<std::string> plain = Displays(keys, display, false);
+        EXPECT_EQ(Displays(keys, display, true), plain) << keys;
     }
 
     // 1E-310 is a subnormal double: kept, M+ lights the lamp and MR shows it again.
-    TCalculator calculator;
-    calculator.Window.Display = "1E-310";
-    spoil();
-    EXPECT_EQ(PressKeys(calculator.Engine, "M+"), std::nullopt);
-    EXPECT_TRUE(calculator.Window.LampLit());
-    calculator.Press("CE");
-    spoil();
-    EXPECT_EQ(PressKeys(calculator.Engine, "MR"), std::nullopt);
-    EXPECT_EQ(calculator.Display(), "9,99999999999997E-311"); // the double nearest 1E-310
+    const std::vector<std::string> memory = Displays("M+ CE MR", "1E-310", true);
+    EXPECT_EQ(memory.back(), "|9,99999999999997E-311|lamp");
 }
+#endif
 
 } // namespace
 } // namespace quorvel::test

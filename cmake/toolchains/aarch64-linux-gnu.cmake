@@ -1,0 +1,5 @@
+# arm64, cross-built on a Debian machine (tools/cross-test.sh arm64).
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(QUORVEL_CROSS_TRIPLET aarch64-linux-gnu)
+set(QUORVEL_CROSS_QEMU qemu-aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianCross.cmake)

@@ -1,0 +1,203 @@
+// Decimal conversions of extended values, correctly rounded: with a 128-bit power of ten where its
+// error bound leaves the rounding in no doubt, through MPFR where it does not (ties, the
+// subnormal range, long texts).
+#include "Extended.h"
+#include "ExtendedMpfr.h"
+#include "WideFloat.h"
+
+#include <algorithm>
+#include <string>
+
+namespace quorvel {
+
+namespace {
+
+using wide::TUInt128;
+using wide::TWide;
+
+constexpr std::uint64_t TenTo17 = 100000000000000000ULL;
+constexpr std::uint64_t TenTo18 = 1000000000000000000ULL;
+
+// Both fast paths stay within 2^4 units of the last of 128 bits; this leaves room to spare.
+constexpr std::uint64_t ErrorUnits = 1ULL << 10;
+
+// floor(e log10 2) for |e| below 2^15.
+int FloorLog10OfPowerOfTwo(int e) {
+    return static_cast<int>((static_cast<std::int64_t>(e) * 1292913986) >> 32);
+}
+
+TDecimalDigits DigitsOf(std::uint64_t n, int exponent) {
+    TDecimalDigits digits{};
+    for (int i = 17; i >= 0; --i) {
+        digits.Digits[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    digits.Exponent = exponent;
+    return digits;
+}
+
+// The magnitude times 10^(17 - k) rounded to an integer, for 10^k <= magnitude < 10^(k+1);
+// nothing where it lies too near a tie, or k was not the magnitude's decimal exponent.
+std::optional<std::uint64_t> EighteenDigits(const TWide& magnitude, int k) {
+    const TWide scaled = wide::Mul(magnitude, wide::PowerOfTen(17 - k));
+    if (scaled.Exponent < 57 || scaled.Exponent > 64) {
+        return std::nullopt; // outside [2^56, 2^64): not 18 digits
+    }
+    const std::uint64_t whole =
+        scaled.Exponent == 64 ? scaled.Significand.Hi
+                              : wide::ShiftRight(scaled.Significand, 128 - scaled.Exponent).Lo;
+    const std::uint64_t fraction = wide::ShiftLeft(scaled.Significand, scaled.Exponent).Hi;
+    constexpr std::uint64_t half = 1ULL << 63;
+    if ((fraction >= half ? fraction - half : half - fraction) <= ErrorUnits) {
+        return std::nullopt;
+    }
+    const std::uint64_t rounded = whole + (fraction > half ? 1 : 0);
+    if (rounded < TenTo17 || rounded > TenTo18) {
+        return std::nullopt;
+    }
+    return rounded;
+}
+
+TDecimalDigits DigitsByMpfr(Extended magnitude) {
+    CheckExponentRange();
+    const TMpfr64 value(magnitude);
+    char buffer[24];
+    mpfr_exp_t exponent = 0;
+    mpfr_get_str(buffer, &exponent, 10, 18, value.Get(), MPFR_RNDN);
+    TDecimalDigits digits{};
+    for (int i = 0; i < 18; ++i) {
+        digits.Digits[i] = buffer[i];
+    }
+    digits.Exponent = static_cast<int>(exponent);
+    return digits;
+}
+
+// A decimal text split into its parts.
+struct TDecimalText {
+    bool Negative = false;
+    std::string_view Integer;
+    std::string_view Fraction;
+    long Exponent = 0;
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+TDecimalText Split(std::string_view text) {
+    TDecimalText parts;
+    std::size_t i = 0;
+    const std::size_t size = text.size();
+    if (i < size && (text[i] == '-' || text[i] == '+')) {
+        parts.Negative = text[i++] == '-';
+    }
+    const std::size_t integerStart = i;
+    while (i < size && IsDigit(text[i])) {
+        ++i;
+    }
+    parts.Integer = text.substr(integerStart, i - integerStart);
+    if (i < size && text[i] == '.') {
+        const std::size_t fractionStart = ++i;
+        while (i < size && IsDigit(text[i])) {
+            ++i;
+        }
+        parts.Fraction = text.substr(fractionStart, i - fractionStart);
+    }
+    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < size && (text[i] == '-' || text[i] == '+')) {
+            negative = text[i++] == '-';
+        }
+        // Far beyond the range either way; the limit only keeps the sum from overflowing.
+        constexpr long limit = 1000000;
+        while (i < size && IsDigit(text[i])) {
+            parts.Exponent = std::min(parts.Exponent * 10 + (text[i++] - '0'), limit);
+        }
+        if (negative) {
+            parts.Exponent = -parts.Exponent;
+        }
+    }
+    return parts;
+}
+
+// The value through MPFR, from the digits without a point: MPFR would read the point of the
+// process's locale.
+Extended FromDecimalByMpfr(const TDecimalText& parts) {
+    std::string digits;
+    digits.reserve(parts.Integer.size() + parts.Fraction.size() + 16);
+    if (parts.Negative) {
+        digits += '-';
+    }
+    digits += parts.Integer;
+    digits += parts.Fraction;
+    if (parts.Integer.empty() && parts.Fraction.empty()) {
+        digits += '0';
+    }
+    digits += 'e';
+    digits += std::to_string(parts.Exponent - static_cast<long>(parts.Fraction.size()));
+    CheckExponentRange();
+    TMpfr64 result;
+    char* end = nullptr;
+    return result.Rounded(mpfr_strtofr(result.Get(), digits.c_str(), &end, 10, MPFR_RNDN));
+}
+
+} // namespace
+
+TDecimalDigits DecimalDigits(Extended value) {
+    TWide magnitude = wide::FromExtended(value);
+    magnitude.Negative = false;
+    // magnitude in [2^(e-1), 2^e): its decimal exponent is this k or the next.
+    int k = FloorLog10OfPowerOfTwo(magnitude.Exponent - 1);
+    for (int attempt = 0; attempt < 2; ++attempt, ++k) {
+        if (const std::optional<std::uint64_t> digits = EighteenDigits(magnitude, k)) {
+            return *digits == TenTo18 ? DigitsOf(TenTo17, k + 2) : DigitsOf(*digits, k + 1);
+        }
+    }
+    return DigitsByMpfr(value.Abs());
+}
+
+Extended FromDecimalText(std::string_view text) {
+    const TDecimalText parts = Split(text);
+    // Up to 19 significant digits, exactly; value = digits x 10^exponent.
+    std::uint64_t digits = 0;
+    int count = 0;
+    long exponent = parts.Exponent;
+    bool rest = false; // nonzero digits beyond the 19
+    for (int part = 0; part < 2; ++part) {
+        const bool fraction = part == 1;
+        for (const char c : fraction ? parts.Fraction : parts.Integer) {
+            if (count == 0 && c == '0') {
+                exponent -= fraction ? 1 : 0; // a leading zero
+            } else if (count < 19) {
+                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+                ++count;
+                exponent -= fraction ? 1 : 0;
+            } else {
+                rest = rest || c != '0';
+                exponent += fraction ? 0 : 1;
+            }
+        }
+    }
+    if (digits == 0) {
+        return Extended::FromFields(parts.Negative, 0, 0);
+    }
+    // 10^4933 lies above the largest value, and 10^-4952 below half the smallest subnormal one.
+    if (exponent >= 4933) {
+        return parts.Negative ? -Extended::Infinity() : Extended::Infinity();
+    }
+    if (exponent + 19 <= -4952) {
+        return Extended::FromFields(parts.Negative, 0, 0);
+    }
+    if (!rest) {
+        TWide value = wide::Mul(wide::Normalized({0, digits}, 128, false),
+                                wide::PowerOfTen(static_cast<int>(exponent)));
+        value.Negative = parts.Negative;
+        if (const std::optional<Extended> rounded = wide::RoundToExtended(value, ErrorUnits)) {
+            return *rounded;
+        }
+    }
+    return FromDecimalByMpfr(parts);
+}
+
+} // namespace quorvel

@@ -1,0 +1,135 @@
+#pragma once
+
+// The bridge between Extended and MPFR, for the engine's own files: numbers of 64 bits whose
+// significand lives in the object, so a step allocates nothing, the rounding into the format, and
+// the faults a result stands for.
+#include "Extended.h"
+#include "Faults.h"
+
+#include <gmp.h>
+#include <mpfr.h>
+
+namespace quorvel {
+
+static_assert(GMP_NAIL_BITS == 0 && (GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32));
+
+// MPFR writes a number as 0.1xxx x 2^e. The smallest subnormal value, 2^-16445, has e = -16444;
+// the largest finite one lies below 2^16384.
+inline constexpr mpfr_exp_t ExtendedMinExponent = -16444;
+inline constexpr mpfr_exp_t ExtendedMaxExponent = 16384;
+// e of the smallest normal value, 2^-16382.
+inline constexpr mpfr_exp_t ExtendedMinNormalExponent = -16381;
+
+// A NaN result is an invalid operation, and an infinite one an overflow.
+inline Extended Checked(Extended result) {
+    if (result.IsNaN()) {
+        throw EInvalidOp();
+    }
+    if (result.IsInfinite()) {
+        throw EOverflow();
+    }
+    return result;
+}
+
+// Puts the extended format's exponent range back when something in the process changed it.
+inline void CheckExponentRange() {
+    if (mpfr_get_emin() != ExtendedMinExponent || mpfr_get_emax() != ExtendedMaxExponent) {
+        MakeFloatingPointSettings();
+    }
+}
+
+inline constexpr int LimbsOf64Bits = 64 / GMP_NUMB_BITS;
+
+inline void PutSignificand(mp_limb_t* limbs, std::uint64_t significand) {
+    for (int i = 0; i < LimbsOf64Bits; ++i) {
+        limbs[i] = static_cast<mp_limb_t>(significand >> (i * GMP_NUMB_BITS % 64));
+    }
+}
+
+inline std::uint64_t GetSignificand(const mp_limb_t* limbs) {
+    std::uint64_t significand = 0;
+    for (int i = 0; i < LimbsOf64Bits; ++i) {
+        significand |= static_cast<std::uint64_t>(limbs[i]) << (i * GMP_NUMB_BITS % 64);
+    }
+    return significand;
+}
+
+// An MPFR number of 64 bits, zero until set. It holds a pointer into itself: it does not move.
+class TMpfr64 {
+public:
+    TMpfr64() { mpfr_custom_init_set(Value, MPFR_ZERO_KIND, 0, 64, Limbs); }
+
+    // Exactly the extended value.
+    explicit TMpfr64(Extended x) {
+        const int sign = x.IsNegative() ? -1 : 1;
+        if (x.IsNaN()) {
+            mpfr_custom_init_set(Value, MPFR_NAN_KIND, 0, 64, Limbs);
+        } else if (x.IsInfinite()) {
+            mpfr_custom_init_set(Value, sign * MPFR_INF_KIND, 0, 64, Limbs);
+        } else if (x.IsZero()) {
+            mpfr_custom_init_set(Value, sign * MPFR_ZERO_KIND, 0, 64, Limbs);
+        } else {
+            // A subnormal value is normalised: its exponent lies below the normal range.
+            const int shift = std::countl_zero(x.Significand());
+            const mpfr_exp_t exponent = x.Exponent() == 0 ? ExtendedMinNormalExponent - shift
+                                                          : x.Exponent() - Extended::Bias + 1;
+            PutSignificand(Limbs, x.Significand() << shift);
+            mpfr_custom_init_set(Value, sign * MPFR_REGULAR_KIND, exponent, 64, Limbs);
+        }
+    }
+
+    TMpfr64(const TMpfr64&) = delete;
+    TMpfr64& operator=(const TMpfr64&) = delete;
+
+    mpfr_ptr Get() { return Value; }
+    mpfr_srcptr Get() const { return Value; }
+
+    // The value, which a correctly rounded step with this ternary value left here, rounded once
+    // into the format: MPFR rounds again below the normal range, knowing how the first went.
+    Extended Rounded(int ternary) {
+        mpfr_subnormalize(Value, ternary, MPFR_RNDN);
+        return ToExtended();
+    }
+
+    // The value, which must be one of the format.
+    Extended ToExtended() const {
+        const bool negative = mpfr_signbit(Value) != 0;
+        if (mpfr_nan_p(Value)) {
+            return Extended::NaN();
+        }
+        if (mpfr_inf_p(Value)) {
+            return negative ? -Extended::Infinity() : Extended::Infinity();
+        }
+        if (mpfr_zero_p(Value)) {
+            return Extended::FromFields(negative, 0, 0);
+        }
+        const mpfr_exp_t exponent = mpfr_get_exp(Value);
+        const std::uint64_t significand = GetSignificand(Limbs);
+        if (exponent < ExtendedMinNormalExponent) {
+            return Extended::FromFields(negative, 0,
+                                        significand >> (ExtendedMinNormalExponent - exponent));
+        }
+        return Extended::FromFields(
+            negative, static_cast<std::uint16_t>(exponent - 1 + Extended::Bias), significand);
+    }
+
+private:
+    mp_limb_t Limbs[LimbsOf64Bits];
+    mpfr_t Value;
+};
+
+// An MPFR number of any precision, for the rare steps that need more than the fast paths give.
+class TMpfrNumber {
+public:
+    explicit TMpfrNumber(mpfr_prec_t precision) { mpfr_init2(Value, precision); }
+    ~TMpfrNumber() { mpfr_clear(Value); }
+    TMpfrNumber(const TMpfrNumber&) = delete;
+    TMpfrNumber& operator=(const TMpfrNumber&) = delete;
+
+    mpfr_ptr Get() { return Value; }
+
+private:
+    mpfr_t Value;
+};
+
+} // namespace quorvel

@@ -1,0 +1,258 @@
+#pragma once
+
+// Integer arithmetic on 128 bits, and binary floating numbers with a 128-bit significand: the fast
+// paths of the extended steps compute with them, well above the 64 bits of the result, and round
+// only when the error bound of the approximation leaves no doubt. Integer code only, so no
+// processor setting reaches it.
+#include "Extended.h"
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+
+namespace quorvel::wide {
+
+struct TUInt128 {
+    std::uint64_t Hi = 0;
+    std::uint64_t Lo = 0;
+
+    friend constexpr bool operator==(TUInt128, TUInt128) = default;
+    friend constexpr auto operator<=>(TUInt128 a, TUInt128 b) {
+        return a.Hi != b.Hi ? a.Hi <=> b.Hi : a.Lo <=> b.Lo;
+    }
+};
+
+// The full product of two 64-bit numbers.
+constexpr TUInt128 MulFull(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 TNative;
+    const TNative product = static_cast<TNative>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    const std::uint64_t aLo = a & 0xFFFFFFFF;
+    const std::uint64_t aHi = a >> 32;
+    const std::uint64_t bLo = b & 0xFFFFFFFF;
+    const std::uint64_t bHi = b >> 32;
+    const std::uint64_t low = aLo * bLo;
+    const std::uint64_t cross1 = aLo * bHi;
+    const std::uint64_t cross2 = aHi * bLo;
+    const std::uint64_t middle = (low >> 32) + (cross1 & 0xFFFFFFFF) + (cross2 & 0xFFFFFFFF);
+    return {aHi * bHi + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32),
+            middle << 32 | (low & 0xFFFFFFFF)};
+#endif
+}
+
+constexpr TUInt128 Add(TUInt128 a, TUInt128 b) {
+    const std::uint64_t lo = a.Lo + b.Lo;
+    return {a.Hi + b.Hi + (lo < a.Lo ? 1 : 0), lo};
+}
+
+constexpr TUInt128 Sub(TUInt128 a, TUInt128 b) {
+    return {a.Hi - b.Hi - (a.Lo < b.Lo ? 1 : 0), a.Lo - b.Lo};
+}
+
+constexpr TUInt128 ShiftRight(TUInt128 a, int n) {
+    if (n >= 128) {
+        return {};
+    }
+    if (n >= 64) {
+        return {0, a.Hi >> (n - 64)};
+    }
+    if (n == 0) {
+        return a;
+    }
+    return {a.Hi >> n, a.Hi << (64 - n) | a.Lo >> n};
+}
+
+constexpr TUInt128 ShiftLeft(TUInt128 a, int n) {
+    if (n >= 128) {
+        return {};
+    }
+    if (n >= 64) {
+        return {a.Lo << (n - 64), 0};
+    }
+    if (n == 0) {
+        return a;
+    }
+    return {a.Hi << n | a.Lo >> (64 - n), a.Lo << n};
+}
+
+constexpr int LeadingZeros(TUInt128 a) {
+    return a.Hi != 0 ? std::countl_zero(a.Hi) : 64 + std::countl_zero(a.Lo);
+}
+
+// The high half of the 256-bit product, rounded down: below the exact value by less than 1.
+constexpr TUInt128 MulHigh(TUInt128 a, TUInt128 b) {
+    const TUInt128 low = MulFull(a.Lo, b.Lo);
+    const TUInt128 cross1 = MulFull(a.Lo, b.Hi);
+    const TUInt128 cross2 = MulFull(a.Hi, b.Lo);
+    const TUInt128 high = MulFull(a.Hi, b.Hi);
+    const TUInt128 middle = Add(Add({0, low.Hi}, {0, cross1.Lo}), {0, cross2.Lo});
+    return Add(Add(Add(high, {0, cross1.Hi}), {0, cross2.Hi}), {0, middle.Hi});
+}
+
+// The 192-bit product of a 64-bit and a 128-bit number: High holds its top 128 bits.
+struct TProduct192 {
+    TUInt128 High;
+    std::uint64_t Low = 0;
+};
+
+constexpr TProduct192 MulFull(std::uint64_t a, TUInt128 b) {
+    const TUInt128 low = MulFull(a, b.Lo);
+    const TUInt128 high = MulFull(a, b.Hi);
+    const TUInt128 top = Add(high, {0, low.Hi});
+    return {top, low.Lo};
+}
+
+// n / d and its remainder, where n.Hi < d, so the quotient has 64 bits.
+struct TQuotient64 {
+    std::uint64_t Quotient = 0;
+    std::uint64_t Remainder = 0;
+};
+
+constexpr TQuotient64 Divide(TUInt128 n, std::uint64_t d) {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 TNative;
+    const TNative numerator = static_cast<TNative>(n.Hi) << 64 | n.Lo;
+    return {static_cast<std::uint64_t>(numerator / d), static_cast<std::uint64_t>(numerator % d)};
+#else
+    // One quotient bit at a time: the remainder stays below d and the numerator's bits shift in.
+    std::uint64_t remainder = n.Hi;
+    std::uint64_t quotient = 0;
+    for (int bit = 63; bit >= 0; --bit) {
+        const bool carry = (remainder >> 63) != 0;
+        remainder = remainder << 1 | (n.Lo >> bit & 1);
+        quotient <<= 1;
+        if (carry || remainder >= d) {
+            remainder -= d;
+            quotient |= 1;
+        }
+    }
+    return {quotient, remainder};
+#endif
+}
+
+// A binary floating number: Significand x 2^(Exponent - 128), with the top bit of Significand
+// set, or 0 when Significand is 0. The same convention as MPFR's: the value lies in
+// [2^(Exponent-1), 2^Exponent).
+struct TWide {
+    TUInt128 Significand;
+    int Exponent = 0;
+    bool Negative = false;
+
+    constexpr bool IsZero() const { return Significand == TUInt128{}; }
+};
+
+// Shifts the significand up until its top bit is set.
+constexpr TWide Normalized(TUInt128 significand, int exponent, bool negative) {
+    if (significand == TUInt128{}) {
+        return {{}, 0, negative};
+    }
+    const int shift = LeadingZeros(significand);
+    return {ShiftLeft(significand, shift), exponent - shift, negative};
+}
+
+// An extended value, exactly (finite, and not zero).
+constexpr TWide FromExtended(Extended x) {
+    const int shift = std::countl_zero(x.Significand());
+    const int exponent = x.Exponent() == 0 ? -16381 - shift : x.Exponent() - Extended::Bias + 1;
+    return {{x.Significand() << shift, 0}, exponent, x.IsNegative()};
+}
+
+constexpr TWide Negated(TWide x) {
+    x.Negative = !x.Negative;
+    return x;
+}
+
+// The product, below the exact value's magnitude by less than 2^-126 of it.
+constexpr TWide Mul(TWide a, TWide b) {
+    if (a.IsZero() || b.IsZero()) {
+        return {{}, 0, a.Negative != b.Negative};
+    }
+    const TUInt128 product = MulHigh(a.Significand, b.Significand);
+    if ((product.Hi >> 63) != 0) {
+        return {product, a.Exponent + b.Exponent, a.Negative != b.Negative};
+    }
+    return {ShiftLeft(product, 1), a.Exponent + b.Exponent - 1, a.Negative != b.Negative};
+}
+
+// The sum, within 2 units of the significand's last place of the larger operand (2^-126 of its
+// magnitude); where the operands cancel, that bound stays absolute.
+constexpr TWide Add(TWide a, TWide b) {
+    if (b.IsZero()) {
+        return a;
+    }
+    if (a.IsZero()) {
+        return b;
+    }
+    if (a.Exponent < b.Exponent || (a.Exponent == b.Exponent && a.Significand < b.Significand)) {
+        const TWide larger = b;
+        b = a;
+        a = larger;
+    }
+    const TUInt128 aligned = ShiftRight(b.Significand, a.Exponent - b.Exponent);
+    if (a.Negative == b.Negative) {
+        const TUInt128 sum = quorvel::wide::Add(a.Significand, aligned);
+        if (sum < a.Significand) { // carried out of the top bit
+            return {
+                {sum.Hi >> 1 | 1ULL << 63, sum.Hi << 63 | sum.Lo >> 1}, a.Exponent + 1, a.Negative};
+        }
+        return {sum, a.Exponent, a.Negative};
+    }
+    return Normalized(Sub(a.Significand, aligned), a.Exponent, a.Negative);
+}
+
+constexpr TWide Sub(TWide a, TWide b) {
+    return Add(a, Negated(b));
+}
+
+// 1 / d, below the exact value's magnitude by less than 2^-122 of it (d not zero).
+TWide Reciprocal(TWide d);
+
+// a / b, within 2^-121 of the exact value's magnitude.
+inline TWide Div(TWide a, TWide b) {
+    return Mul(a, Reciprocal(b));
+}
+
+// The extended value nearest to x, where x lies within errorUnits units of the last place of its
+// significand (2^-128 of 2^Exponent) from the exact result; nothing where that error leaves the
+// rounding in doubt, or where the result is not a normal number of the format (the callers go the
+// slow way there).
+std::optional<Extended> RoundToExtended(TWide x, std::uint64_t errorUnits);
+
+// The error bound the fast paths round with, in units of the last of 128 bits: each path's own
+// bound lies below 2^13 of them (atan2's, the widest), most near 2^8.
+inline constexpr std::uint64_t ApproximationErrorUnits = 1ULL << 16;
+
+// The fast paths of the transcendental steps: approximations within ApproximationErrorUnits of
+// the exact value, or nothing for arguments they leave to MPFR. ln is ln 2 as loaded times
+// log2 x (nothing for powers of two, which are exact); the trigonometric ones take |x| < 2^63.
+std::optional<TWide> ApproximateLn(Extended x);
+std::optional<TWide> ApproximateExp2(Extended y);
+std::optional<TWide> ApproximateSinOrCos(Extended x, bool cosine);
+std::optional<TWide> ApproximateArcTan2(Extended y, Extended x);
+
+// Constants and tables of the fast paths, computed once with MPFR.
+struct TWideTables {
+    TWide Ln2;
+    TWide Log2E;
+    TWide HalfPi;
+    TWide Pi;
+    // The binary fraction of 2/pi: bit i of the whole array (from the top of word 0) is the bit of
+    // 2^-(i+1).
+    std::uint64_t TwoOverPi[4];
+    // arctan(j / 32) for j = 0 ... 32.
+    TWide ArcTanOfSteps[33];
+    // 10^(PowerStep x k) for k = MinPowerIndex ... MaxPowerIndex, rounded to nearest.
+    static constexpr int PowerStep = 56;
+    static constexpr int MinPowerIndex = -92;
+    static constexpr int MaxPowerIndex = 92;
+    TWide PowersOfTen[MaxPowerIndex - MinPowerIndex + 1];
+};
+
+const TWideTables& Tables();
+
+// 10^n for |n| up to PowerStep x 92, within 2^-125 of its value.
+TWide PowerOfTen(int n);
+
+} // namespace quorvel::wide
