@@ -1,11 +1,12 @@
 // The window on a real X server without a window manager, where nothing activates a new window.
 // Pointer input comes from the server (XTest), as a person's does: only such input goes through
-// Qt's own X11 drag.
+// Qt's own X11 drag. The bell the window rings is heard from the server too.
 #include "FormFixture.h"
 
 #include <QDrag>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -13,18 +14,25 @@ namespace quorvel::test {
 
 namespace {
 
-// The pointer and its left button, moved and pressed through the X server.
-class TServerPointer {
+// A connection of the test's own to the X server the window runs on.
+class TServerConnection {
 public:
-    TServerPointer() : X(XOpenDisplay(nullptr)) {}
-    ~TServerPointer() {
+    TServerConnection() : X(XOpenDisplay(nullptr)) {}
+    ~TServerConnection() {
         if (X != nullptr) {
             XCloseDisplay(X);
         }
     }
-    TServerPointer(const TServerPointer&) = delete;
-    TServerPointer& operator=(const TServerPointer&) = delete;
+    TServerConnection(const TServerConnection&) = delete;
+    TServerConnection& operator=(const TServerConnection&) = delete;
 
+protected:
+    Display* X;
+};
+
+// The pointer and its left button, moved and pressed through the X server.
+class TServerPointer : public TServerConnection {
+public:
     bool Usable() const {
         int event = 0, error = 0, major = 0, minor = 0;
         return X != nullptr && XTestQueryExtension(X, &event, &error, &major, &minor);
@@ -42,9 +50,36 @@ public:
         Button(true);
         Button(false);
     }
+};
+
+// The bells the X server rings, as a client that listens for them hears them.
+class TServerBells : public TServerConnection {
+public:
+    TServerBells() {
+        int major = XkbMajorVersion, minor = XkbMinorVersion, error = 0;
+        if (X != nullptr && XkbQueryExtension(X, nullptr, &EventBase, &error, &major, &minor)) {
+            Listening = XkbSelectEvents(X, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+            XSync(X, False);
+        }
+    }
+
+    bool Usable() const { return Listening; }
+    // The bells rung since the last count.
+    int Count() {
+        int bells = 0;
+        XSync(X, False);
+        while (XPending(X) > 0) {
+            XEvent event;
+            XNextEvent(X, &event);
+            bells += event.type == EventBase &&
+                     reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbBellNotify;
+        }
+        return bells;
+    }
 
 private:
-    Display* X;
+    int EventBase = 0;
+    bool Listening = false;
 };
 
 // The middle of a key of the window, on the screen.
@@ -73,6 +108,23 @@ private slots:
         QCOMPARE(Shown(form), "0");
         Click(form, "1 + 2 =");
         QCOMPARE(Shown(form), "3");
+    }
+
+    // A paste the rule refuses rings the desktop's bell; one that takes rings nothing.
+    void aRefusedPasteRingsTheBell() {
+        TServerBells bells;
+        QVERIFY(bells.Usable());
+        TForm1 form(',');
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int rung = 0;
+        for (const char* text : {"1 234,5", "5 + 3", "-7"}) {
+            form.Paste(QString::fromUtf8(text));
+            QTest::qWait(100); // the bell's request reaches the server, and its event us
+            rung += bells.Count();
+        }
+        QCOMPARE(rung, 1);
+        QCOMPARE(Shown(form), "-7");
     }
 
     // The display's text is selected with the mouse and copied, never dragged: a press on the
