@@ -117,13 +117,13 @@ private slots:
         TForm1 form(',');
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        int rung = 0;
+        QList<int> rung;
         for (const char* text : {"1 234,5", "5 + 3", "-7"}) {
             form.Paste(QString::fromUtf8(text));
             QTest::qWait(100); // the bell's request reaches the server, and its event us
-            rung += bells.Count();
+            rung << bells.Count();
         }
-        QCOMPARE(rung, 1);
+        QCOMPARE(rung, QList<int>({0, 1, 0}));
         QCOMPARE(Shown(form), "-7");
     }
 
