@@ -2,16 +2,30 @@
 
 #include "Codes.h"
 #include "Extended.h"
+#include "PasteText.h"
 #include "WindowOps.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace quorvel {
 
 struct TKeyBinding;
+
+// What a paste did: the number took, the paste rule refused the text (and nothing changed), or it
+// failed with the error box's text, as a key may. Nothing in a paste fails today; the failure is
+// the shape of the one catch it runs through.
+struct TPasteTaken {
+    bool operator==(const TPasteTaken&) const = default;
+};
+struct TPasteFailed {
+    std::string BoxText;
+    bool operator==(const TPasteFailed&) const = default;
+};
+using TPasteResult = std::variant<TPasteTaken, TPasteRefusal, TPasteFailed>;
 
 // The calculator's variables under their own names. Codes are short texts compared exactly, each
 // named in Codes.h.
@@ -47,8 +61,9 @@ public:
 
     // Pastes a number through the same catch: the display shows what the paste rule
     // (PasteText.h) makes of the clipboard's text and LastKey becomes "paste"; a text the rule
-    // refuses changes nothing. Focus, lamp, PendingOp and the numbers stay as they are.
-    std::optional<std::string> Paste(std::string_view clipboard);
+    // refuses changes nothing, and the result says why. Focus, lamp, PendingOp and the numbers
+    // stay as they are.
+    TPasteResult Paste(std::string_view clipboard);
 
     void FormActivate();
 

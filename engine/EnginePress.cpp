@@ -2,9 +2,9 @@
 #include "Extended.h"
 #include "Faults.h"
 #include "KeyTable.h"
-#include "PasteText.h"
 
 #include <exception>
+#include <variant>
 
 namespace quorvel {
 
@@ -32,14 +32,21 @@ std::optional<std::string> TCalcEngine::Press(const TKeyBinding& key) {
     return Guarded([this, &key] { (this->*key.Click)(); });
 }
 
-std::optional<std::string> TCalcEngine::Paste(std::string_view clipboard) {
-    return Guarded([this, clipboard] {
-        if (const std::optional<std::string> text =
-                PastedDisplayText(clipboard, DecimalSeparator)) {
-            Window.SetDisplayText(*text);
-            LastKey = KeyCode::Paste;
+TPasteResult TCalcEngine::Paste(std::string_view clipboard) {
+    TPasteResult result = TPasteTaken{};
+    const std::optional<std::string> failure = Guarded([this, clipboard, &result] {
+        const TPasted pasted = PastedDisplayText(clipboard, DecimalSeparator);
+        if (const auto* refusal = std::get_if<TPasteRefusal>(&pasted)) {
+            result = *refusal;
+            return;
         }
+        Window.SetDisplayText(std::get<std::string>(pasted));
+        LastKey = KeyCode::Paste;
     });
+    if (failure) {
+        return TPasteFailed{*failure};
+    }
+    return result;
 }
 
 } // namespace quorvel

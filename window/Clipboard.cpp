@@ -1,9 +1,17 @@
 #include "Clipboard.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QStyleHints>
 #include <QTextCursor>
+#include <utility>
 
 namespace quorvel {
 
@@ -15,6 +23,82 @@ void CopyDisplay(const QPlainTextEdit& display) {
 
 QString TextToPaste() {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+QString RefusalReason(TPasteRefusal refusal, TLanguage language) {
+    const bool russian = language == TLanguage::Russian;
+    switch (refusal) {
+    case TPasteRefusal::Empty:
+        return russian ? QStringLiteral("Нечего вставить") : QStringLiteral("Nothing to paste");
+    case TPasteRefusal::TooLong:
+        return russian ? QStringLiteral("Слишком длинно") : QStringLiteral("Too long");
+    case TPasteRefusal::NotANumber:
+        return russian ? QStringLiteral("Не число") : QStringLiteral("Not a number");
+    case TPasteRefusal::OutOfRange:
+        return russian ? QStringLiteral("Вне диапазона") : QStringLiteral("Out of range");
+    }
+    return {};
+}
+
+namespace {
+
+// An item's text as Qt's own menu of a text box words it, which its translations know, with the
+// shortcut after a tab where the desktop shows shortcuts in menus.
+QString ItemText(const char* words, QKeySequence::StandardKey shortcut) {
+    QString text = QCoreApplication::translate("QWidgetTextControl", words);
+    if (QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
+        text += u'\t' + QKeySequence(shortcut).toString(QKeySequence::NativeText);
+    }
+    return text;
+}
+
+class TDisplayMenu : public QObject {
+public:
+    TDisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste)
+        : QObject(&display), Display(display), Paste(std::move(paste)) {
+        // A click asks the viewport for the menu, the menu key the display itself.
+        display.installEventFilter(this);
+        display.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ContextMenu) {
+            return false;
+        }
+        Show(static_cast<const QContextMenuEvent&>(*event).globalPos());
+        return true;
+    }
+
+private:
+    // Opens as Qt's own does: without waiting for a choice, and gone once closed.
+    void Show(QPoint at) {
+        auto* menu = new QMenu(&Display);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* copy = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
+                                        ItemText("&Copy", QKeySequence::Copy));
+        copy->setObjectName(QStringLiteral("edit-copy"));
+        connect(copy, &QAction::triggered, this, [this] { CopyDisplay(Display); });
+        QAction* paste = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")),
+                                         ItemText("&Paste", QKeySequence::Paste));
+        paste->setObjectName(QStringLiteral("edit-paste"));
+        paste->setEnabled(!TextToPaste().isEmpty());
+        connect(paste, &QAction::triggered, this, [this] { Paste(TextToPaste()); });
+        menu->addSeparator();
+        QAction* all = menu->addAction(ItemText("Select All", QKeySequence::SelectAll));
+        all->setObjectName(QStringLiteral("select-all"));
+        connect(all, &QAction::triggered, &Display, &QPlainTextEdit::selectAll);
+        menu->popup(at);
+    }
+
+    QPlainTextEdit& Display;
+    std::function<void(const QString& text)> Paste;
+};
+
+} // namespace
+
+void DisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste) {
+    new TDisplayMenu(display, std::move(paste)); // the display's child
 }
 
 } // namespace quorvel

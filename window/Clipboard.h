@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Language.h"
+#include "PasteText.h"
+
 #include <QString>
+#include <functional>
 
 class QPlainTextEdit;
 
@@ -13,5 +17,13 @@ void CopyDisplay(const QPlainTextEdit& display);
 // The text a paste takes: the clipboard's only, never the primary selection, which is whatever
 // was last highlighted anywhere.
 QString TextToPaste();
+
+// Why a paste was refused, as a screen reader says it, in the user's language.
+QString RefusalReason(TPasteRefusal refusal, TLanguage language);
+
+// The display's context menu, in place of Qt's: Copy, always, as the keyboard copies; Paste, when
+// the clipboard holds text, through `paste` as the keyboard pastes; Select All. Its items take
+// Qt's own words, which Qt's translations give in the user's language.
+void DisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste);
 
 } // namespace quorvel

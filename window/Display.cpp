@@ -2,6 +2,9 @@
 
 #include "Colours.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
@@ -60,6 +63,8 @@ TDisplay::TDisplay(QWidget* parent) : QPlainTextEdit(parent) {
     // The box paints its background itself, beneath the viewport. An opaque viewport would have
     // Qt move its pixels when it scrolls, the hidden rows' too, instead of painting them afresh.
     viewport()->setAutoFillBackground(false);
+    // Its text is copied, never dragged out (see mousePressEvent), and nothing is dropped on it.
+    setAcceptDrops(false);
 
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         FitText();
@@ -198,11 +203,35 @@ bool TDisplay::event(QEvent* event) {
         FitText();
         PlaceViewport();
     }
+    if (event->type() == QEvent::Timer && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        // The display's one timer is Qt's: it scrolls a mouse selection while the pointer is off
+        // the text, and only a release that comes here stops it. One that never does (a box that
+        // came up meanwhile took it) would leave it scrolling for ever, a core busy: the
+        // selection ends now, as that release would have ended it, and Qt then finds this tick's
+        // timer stopped.
+        const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, QGuiApplication::keyboardModifiers());
+        QPlainTextEdit::mouseReleaseEvent(&release);
+    }
     const bool handled = QPlainTextEdit::event(event);
     if (event->type() == QEvent::Paint) {
         PaintSurround();
     }
     return handled;
+}
+
+void TDisplay::mousePressEvent(QMouseEvent* event) {
+    // The text is copied, never dragged: a press on the selection starts a new selection there, as
+    // a press anywhere else does. Qt would start an X11 drag at the first motion, which takes the
+    // button's release; its scrolling of the selection, still waiting for that release, then
+    // starts drags of its own that take every later click. The caret goes to the press first, on
+    // the line shown, so that nothing scrolls.
+    if (event->button() == Qt::LeftButton && event->modifiers() != Qt::ShiftModifier &&
+        textCursor().hasSelection()) {
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+    }
+    QPlainTextEdit::mousePressEvent(event);
 }
 
 void TDisplay::changeEvent(QEvent* event) {

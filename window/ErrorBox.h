@@ -18,7 +18,14 @@ using TShowBox =
 // where it was, whatever the platform does when the box goes.
 void ReportFailure(QWidget& window, const QString& text, const TShowBox& show);
 
-// The real box: modal over its parent, one OK button, its text plain.
+// The narrowest the box is, in pixels at scale 1. A window manager's title bar may hold more than
+// the title: openbox's default one sets an icon before it and three buttons after it, and cut
+// "Quorvel Calculator" to "Quorvel ...lculator" in a box narrower than 226 pixels; the rest is room
+// for title fonts a little wider than that one.
+inline constexpr int LeastErrorBoxWidth = 240;
+
+// The real box: modal over its parent, one OK button, its text plain, at least
+// LeastErrorBoxWidth wide.
 void ExecErrorBox(QWidget& parent, const QString& title, const QString& text,
                   QMessageBox::Icon icon);
 

@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "Accessibility.h"
+#include "Clipboard.h"
 #include "Colours.h"
 #include "Desktop.h"
 #include "Display.h"
@@ -13,6 +14,7 @@
 #include "Pictures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -21,6 +23,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace quorvel {
@@ -76,6 +79,7 @@ TForm1::TForm1(char separator, QWidget* parent)
                {[this](const TKeyBinding& key) { return Press(key); },
                 [this](const QString& text) { Paste(text); },
                 [this](bool forward) { focusNextPrevChild(forward); }});
+    DisplayMenu(*Edit1, [this](const QString& text) { Paste(text); });
     CentreOnDesktop(*this);
 }
 
@@ -148,7 +152,18 @@ bool TForm1::Press(const TKeyBinding& key) {
 }
 
 bool TForm1::Paste(const QString& text) {
-    return Run([&] { return Engine.Paste(text.toStdString()); });
+    TPasteResult result;
+    Run([&]() -> std::optional<std::string> {
+        result = Engine.Paste(text.toStdString());
+        if (const auto* failed = std::get_if<TPasteFailed>(&result)) {
+            return failed->BoxText;
+        }
+        return std::nullopt;
+    });
+    if (const auto* refusal = std::get_if<TPasteRefusal>(&result)) {
+        RefusePaste(RefusalReason(*refusal, UserLanguage()));
+    }
+    return std::holds_alternative<TPasteTaken>(result);
 }
 
 bool TForm1::Run(const std::function<std::optional<std::string>()>& action) {
@@ -170,6 +185,10 @@ bool TForm1::Run(const std::function<std::optional<std::string>()>& action) {
 
 void TForm1::ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon) {
     ExecErrorBox(*this, title, text, icon);
+}
+
+void TForm1::RefusePaste(const QString& /*reason*/) {
+    QApplication::beep();
 }
 
 std::string TForm1::DisplayText() const {

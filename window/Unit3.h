@@ -37,7 +37,8 @@ inline constexpr QSize Form1ClientSize{289, 351};
 //   Fonts.h          the layout's faces   Colours.h      the layout's colours
 //   FocusStyle.h     the focus mark       MouseButtons.h only the left button presses a key
 //   Keyboard.h       the key preview: copy and paste, dialog keys, the key map
-//   Clipboard.h      copy and paste       ErrorBox.h     the box of a failed key
+//   Clipboard.h      copy, paste and the display's menu
+//   ErrorBox.h       the box of a failed key
 //   Accessibility.h  what a screen reader is told
 //   Desktop.h        the window's place and its fixed frame
 //   Language.h       the user's language, for Qt's texts and the screen reader
@@ -52,7 +53,8 @@ public:
     // before its failure stays changed. The mouse and the keyboard click keys through it. Returns
     // whether the key ran to its end.
     bool Press(const TKeyBinding& key);
-    // Pastes a text into the display as one number, the same way.
+    // Pastes a text into the display as one number, the same way; a text the paste rule refuses
+    // changes nothing and is refused aloud (RefusePaste). Returns whether the number took.
     bool Paste(const QString& text);
 
     std::string DisplayText() const override;
@@ -66,6 +68,9 @@ protected:
 
     // The modal box of a failed key; tests override it to see what a person would.
     virtual void ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon);
+    // A paste the rule refused: the bell rings, and `reason` is what a screen reader says of it.
+    // Tests override it to see what a person would.
+    virtual void RefusePaste(const QString& reason);
 
 private:
     QWidget* MakeControl(const TControlRow& row);

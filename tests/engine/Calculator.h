@@ -17,6 +17,11 @@ template <typename TKind> void PrintTo(TCode<TKind> code, std::ostream* out) {
     *out << '"' << code.Text() << '"';
 }
 
+inline void PrintTo(TPasteRefusal refusal, std::ostream* out) {
+    constexpr const char* Names[] = {"Empty", "TooLong", "NotANumber", "OutOfRange"};
+    *out << Names[static_cast<int>(refusal)];
+}
+
 } // namespace quorvel
 
 namespace quorvel::test {

@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <utility>
 #include <vector>
 #if defined(__x86_64__)
 #include <xmmintrin.h>
@@ -50,12 +51,12 @@ TEST(Press, AnAngleSwitchSelectsItsUnitAndTheSelectedOneRunsNothing) {
 }
 
 // A pasted number stands in the display as if typed: the chain goes on with it, and nothing else
-// changes. A refused text changes nothing at all.
+// changes. A refused text changes nothing at all, and the result says why.
 TEST(Press, APastedNumberJoinsTheChain) {
     TCalculator calculator;
     calculator.Press("5 M+ +");
     const TEngineState before = calculator.State();
-    EXPECT_EQ(calculator.Engine.Paste(" 3 "), std::nullopt);
+    EXPECT_EQ(calculator.Engine.Paste(" 3 "), TPasteResult(TPasteTaken{}));
     EXPECT_EQ(calculator.Display(), "3");
     TEngineState expected = before;
     expected.LastKey = KeyCode::Paste;
@@ -65,15 +66,46 @@ TEST(Press, APastedNumberJoinsTheChain) {
     EXPECT_EQ(calculator.Display(), "8");
 
     calculator.Press("7");
-    EXPECT_EQ(calculator.Engine.Paste("1,5"), std::nullopt); // digits after a paste append
+    EXPECT_EQ(calculator.Engine.Paste("1,5"), TPasteResult(TPasteTaken{})); // digits append
     calculator.Press("2");
     EXPECT_EQ(calculator.Display(), "1,52");
 
     const TEngineState now = calculator.State();
-    for (const char* refused : {"5 + 3", "", "1.2.3", "abc"}) {
-        EXPECT_EQ(calculator.Engine.Paste(refused), std::nullopt) << refused;
-        EXPECT_EQ(calculator.Display(), "1,52") << refused;
-        EXPECT_EQ(calculator.State(), now) << refused;
+    const std::pair<const char*, TPasteRefusal> refused[] = {
+        {"5 + 3", TPasteRefusal::NotANumber},
+        {"", TPasteRefusal::Empty},
+        {"1.2.3", TPasteRefusal::NotANumber},
+        {"1E9999", TPasteRefusal::OutOfRange},
+        {"\xFF", TPasteRefusal::NotANumber},
+        {"12345678901234567890123456789012345678901234567890123456789012345",
+         TPasteRefusal::TooLong},
+    };
+    for (const auto& [text, why] : refused) {
+        EXPECT_EQ(calculator.Engine.Paste(text), TPasteResult(why)) << text;
+        EXPECT_EQ(calculator.Display(), "1,52") << text;
+        EXPECT_EQ(calculator.State(), now) << text;
+    }
+}
+
+// What a pasted number writes is what the keys would have left, so the keys after it go on as
+// after typing: "-0" then "5" is "5", as "0 5" is.
+TEST(Press, KeysGoOnFromAPastedNumberAsFromATypedOne) {
+    struct TCase {
+        const char* Pasted;
+        const char* Keys;
+        const char* Display;
+    };
+    const TCase cases[] = {
+        {"-0", "5", "5"},        {"\u22120", "5", "5"},    {"-0", "00", "0"},
+        {"-0,00", "5", "0,005"}, {".5", "<-", "0,"},       {".5", "5", "0,55"},
+        {"-.5", "+/-", "0,5"},   {"1,5E+3", "<-", "1,5E"}, {"1E05", "<-", "1E"},
+        {"1E-05", "5", "1E-55"}, {"1E-0", "<-", "1E"},     {"\u22125", "+/-", "5"},
+    };
+    for (const TCase& one : cases) {
+        TCalculator calculator;
+        EXPECT_EQ(calculator.Engine.Paste(one.Pasted), TPasteResult(TPasteTaken{})) << one.Pasted;
+        calculator.Press(one.Keys);
+        EXPECT_EQ(calculator.Display(), one.Display) << one.Pasted << " then " << one.Keys;
     }
 }
 

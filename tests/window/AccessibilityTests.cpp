@@ -88,16 +88,49 @@ private slots:
         }
     }
 
-    // Qt's own texts follow the language too, where its translations are installed.
+    // Qt's own texts follow the language too, where its translations are installed: the display's
+    // menu takes Qt's words for its items.
     void theDisplaysMenuIsInTheUsersLanguage() {
         TRecordingForm form(',');
         QVERIFY(Start(form));
-        auto* display = Control<QPlainTextEdit>(form, "Edit1");
-        const std::unique_ptr<QMenu> menu(display->createStandardContextMenu());
-        QVERIFY(!menu->actions().isEmpty());
-        // The text carries its shortcut after a tab: "&Copy\tCtrl+C".
-        QCOMPARE(menu->actions().first()->text().section(u'\t', 0, 0),
-                 RussianExpected() ? "&Копировать" : "&Copy");
+        QMenu* menu = OpenDisplayMenu(form);
+        QVERIFY(menu != nullptr);
+        QStringList items;
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator()) {
+                // The text carries its shortcut after a tab: "&Copy\tCtrl+C".
+                items << item->text().section(u'\t', 0, 0);
+            }
+        }
+        menu->close();
+        QCOMPARE(items, RussianExpected()
+                            ? QStringList({"&Копировать", "В&ставить", "Выделить всё"})
+                            : QStringList({"&Copy", "&Paste", "Select All"}));
+    }
+
+    // A refused paste is told why, in the user's language.
+    void aRefusedPasteSaysWhyInTheUsersLanguage() {
+        struct TCase {
+            const char* Clipboard;
+            const char* English;
+            const char* Russian;
+        };
+        const TCase cases[] = {
+            {" ", "Nothing to paste", "Нечего вставить"},
+            {"5 + 3", "Not a number", "Не число"},
+            {"1E5000", "Out of range", "Вне диапазона"},
+            {"12345678901234567890123456789012345678901234567890123456789012345", "Too long",
+             "Слишком длинно"},
+        };
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        for (const TCase& one : cases) {
+            form.Refusals.clear();
+            QVERIFY(!form.Paste(QString::fromUtf8(one.Clipboard)));
+            QCOMPARE(form.Refusals,
+                     std::vector{QString::fromUtf8(RussianExpected() ? one.Russian : one.English)});
+        }
+        QCOMPARE(Shown(form), "0");
     }
 
     // Qt reports each change of the display's text to an active screen reader; what it reads

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 
@@ -188,6 +189,20 @@ QString FocusMark(QPlainTextEdit& display) {
            : clear == pixels ? QStringLiteral("none")
                              : QStringLiteral("%1 of %2 marked").arg(marked).arg(pixels);
 }
+
+// The timer events that reach a widget: the display has one timer, Qt's scrolling of a mouse
+// selection whose pointer has left the text.
+class TTimerTicks : public QObject {
+public:
+    explicit TTimerTicks(QWidget& widget) { widget.installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Count += event->type() == QEvent::Timer;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -419,6 +434,41 @@ private slots:
         QCOMPARE(display.verticalScrollBar()->value(), 0);
         difference = Difference(Inside(display), first);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A mouse selection that leaves the display scrolls its text until the button comes up. A
+    // release that never reaches the display, because a box came up meanwhile and took it, still
+    // ends the scrolling.
+    void aSelectionEndsWhenABoxTakesItsRelease() {
+        TForm1 form(',');
+        QVERIFY(Start(form));
+        Click(form, "1 2 3");
+        QPlainTextEdit& display = Display(form);
+        QWindow* window = form.windowHandle();
+        const QPoint on = display.viewport()->mapTo(&form, display.viewport()->rect().center());
+        const QPoint off = on + QPoint(0, 200); // far below the line: the fastest scrolling
+        // Through the window, as the platform delivers them: Qt then knows the button is held.
+        QTest::mousePress(window, Qt::LeftButton, {}, on);
+        QTest::mouseMove(window, off);
+        QCursor::setPos(window->mapToGlobal(off)); // where the scrolling finds the pointer
+        const TTimerTicks ticks(display);
+        QTest::qWait(150);
+        QVERIFY2(ticks.Count > 0, "the held selection did not scroll");
+
+        const TNextBox next([window, off](QMessageBox& box) {
+            QTest::mouseRelease(window, Qt::LeftButton, {}, off); // the box is modal: it takes it
+            TNextBox::ClickOk(box);
+        });
+        for (const char* token : {"5", ":", "0", "="}) {
+            form.Press(KeyOf(token));
+        }
+        QVERIFY(next.Handled());
+        QTest::qWait(100);
+        const int before = ticks.Count;
+        QTest::qWait(200);
+        QCOMPARE(ticks.Count - before, 0);
+        Click(form, "AC 7");
+        QCOMPARE(Shown(form), "7");
     }
 
     void theFocusMarkShowsOnTheFocusedDisplayOfTheActiveWindow() {

@@ -6,6 +6,7 @@
 #include "WindowInput.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ public:
 
     using TForm1::TForm1;
     std::vector<TBox> Boxes;
+    std::vector<QString> Refusals; // the reason of each refused paste
 
 protected:
     void ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon) override {
@@ -33,12 +35,20 @@ protected:
             focused->clearFocus();
         }
     }
+    void RefusePaste(const QString& reason) override { Refusals.push_back(reason); }
 };
 
 // Shows the window as start-up does and waits for its first activation, which runs FormActivate.
 inline bool Start(TForm1& form) {
     form.show();
     return QTest::qWaitForWindowActive(&form);
+}
+
+// Opens the display's context menu with a right click, as a person does; nullptr when none opens.
+inline QMenu* OpenDisplayMenu(TForm1& form) {
+    const QWidget* display = Control(form, QStringLiteral("Edit1"));
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, display->geometry().center());
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 inline QString Shown(const TForm1& form) {

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +36,25 @@ void Hold(Qt::Key key, const QString& text, int repeats) {
         QTest::simulateEvent(Focused(), true, key, Qt::NoModifier, text, true);
     }
     QTest::simulateEvent(Focused(), false, key, Qt::NoModifier, text, false);
+}
+
+// The items of a menu that can be chosen, by their names.
+QStringList EnabledItems(const QMenu& menu) {
+    QStringList names;
+    for (const QAction* item : menu.actions()) {
+        if (!item->isSeparator() && item->isEnabled()) {
+            names << item->objectName();
+        }
+    }
+    return names;
+}
+
+// Chooses a menu's item with a click on it; the menu closes.
+void Choose(QMenu* menu, const QString& name) {
+    QVERIFY(menu != nullptr);
+    QAction* item = menu->findChild<QAction*>(name);
+    QVERIFY2(item != nullptr, qPrintable(name));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 // The engine on its own after the driver's tokens: where the keyboard has to bring the window.
@@ -434,12 +454,63 @@ private slots:
         Press(Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(Shown(form), "-7");
 
-        // A text that is not one number changes nothing and shows nothing.
+        // A text that is not one number changes nothing and shows nothing, but is refused aloud.
         clipboard->setText(QStringLiteral("5 + 3"));
         Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Shown(form), "-7");
         QCOMPARE(form.Calculator().State().LastKey, KeyCode::Paste);
+        QCOMPARE(form.Refusals.size(), 1U);
+        QVERIFY(!form.Refusals.front().isEmpty());
         QVERIFY(form.Boxes.empty());
+    }
+
+    // The display's menu copies and pastes as the keys do: Copy always (the selection, or the
+    // whole text), Paste when the clipboard holds text, and Select All. The middle button pastes
+    // nothing.
+    void theDisplaysMenuCopiesAndPastesAsTheKeysDo() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        auto* display = Control<QPlainTextEdit>(form, "Edit1");
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        Click(form, "2 +");
+        QMenu* menu = OpenDisplayMenu(form);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(EnabledItems(*menu), QStringList({"edit-copy", "select-all"}));
+        Choose(menu, "edit-copy");
+        QCOMPARE(clipboard->text(), "2");
+        QCOMPARE(FocusName(), "Edit1");
+
+        clipboard->setText(QStringLiteral("\u22121 234.5"));
+        menu = OpenDisplayMenu(form);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(EnabledItems(*menu), QStringList({"edit-copy", "edit-paste", "select-all"}));
+        Choose(menu, "edit-paste");
+        QCOMPARE(Shown(form), "-1234,5");
+        QCOMPARE(form.Calculator().State().LastKey, KeyCode::Paste);
+        Click(form, "=");
+        QCOMPARE(Shown(form), "-1232,5");
+
+        Choose(OpenDisplayMenu(form), "select-all");
+        QCOMPARE(display->textCursor().selectedText(), "-1232,5");
+        QTextCursor cursor = display->textCursor();
+        cursor.setPosition(1);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        display->setTextCursor(cursor);
+        Choose(OpenDisplayMenu(form), "edit-copy");
+        QCOMPARE(clipboard->text(), "1232");
+
+        clipboard->setText(QStringLiteral("5 + 3"));
+        Choose(OpenDisplayMenu(form), "edit-paste");
+        QCOMPARE(Shown(form), "-1232,5");
+        QCOMPARE(form.Refusals.size(), 1U);
+
+        clipboard->setText(QStringLiteral("7"));
+        QTest::mouseClick(form.windowHandle(), Qt::MiddleButton, {}, display->geometry().center());
+        QCOMPARE(Shown(form), "-1232,5");
+        QCOMPARE(form.Refusals.size(), 1U);
+        QVERIFY(form.Boxes.empty());
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 
     void enterOnASwitchReachedByTheArrowsIsEquals() {

@@ -139,12 +139,16 @@ private slots:
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QList<QAbstractButton*> buttons;
+        Qt::WindowModality modality = Qt::NonModal;
+        QSize size;
         // The box is modal: look at it from inside its own loop, then press OK as a person would.
         const TNextBox next([&](QMessageBox& box) {
             title = box.windowTitle();
             text = box.text();
             icon = box.icon();
             buttons = box.buttons();
+            modality = box.windowModality();
+            size = box.size();
             TNextBox::ClickOk(box);
         });
         Click(form, "5 : 0 =");
@@ -154,6 +158,12 @@ private slots:
         QCOMPARE(text, "Floating point division by zero.");
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons.size(), 1);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        // Its text alone would make it 221 pixels wide. Openbox's default title bar sets an icon
+        // before the title and three buttons after it, and shows "Quorvel Calculator" whole only
+        // from 226 pixels on: the box is 240 wide, room for a slightly wider title font, and as
+        // high as its text makes it.
+        QCOMPARE(size, QSize(240, 81));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(FocusName(), "Button14");

@@ -1,7 +1,94 @@
 // The window on a real X server without a window manager, where nothing activates a new window.
+// Pointer input comes from the server (XTest), as a person's does: only such input goes through
+// Qt's own X11 drag. The bell the window rings is heard from the server too.
 #include "FormFixture.h"
 
+#include <QDrag>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 namespace quorvel::test {
+
+namespace {
+
+// A connection of the test's own to the X server the window runs on.
+class TServerConnection {
+public:
+    TServerConnection() : X(XOpenDisplay(nullptr)) {}
+    ~TServerConnection() {
+        if (X != nullptr) {
+            XCloseDisplay(X);
+        }
+    }
+    TServerConnection(const TServerConnection&) = delete;
+    TServerConnection& operator=(const TServerConnection&) = delete;
+
+protected:
+    Display* X;
+};
+
+// The pointer and its left button, moved and pressed through the X server.
+class TServerPointer : public TServerConnection {
+public:
+    bool Usable() const {
+        int event = 0, error = 0, major = 0, minor = 0;
+        return X != nullptr && XTestQueryExtension(X, &event, &error, &major, &minor);
+    }
+    void MoveTo(QPoint global) {
+        XTestFakeMotionEvent(X, -1, global.x(), global.y(), CurrentTime);
+        XFlush(X);
+    }
+    void Button(bool down) {
+        XTestFakeButtonEvent(X, 1, down ? True : False, CurrentTime);
+        XFlush(X);
+    }
+    void Click(QPoint global) {
+        MoveTo(global);
+        Button(true);
+        Button(false);
+    }
+};
+
+// The bells the X server rings, as a client that listens for them hears them.
+class TServerBells : public TServerConnection {
+public:
+    TServerBells() {
+        int major = XkbMajorVersion, minor = XkbMinorVersion, error = 0;
+        if (X != nullptr && XkbQueryExtension(X, nullptr, &EventBase, &error, &major, &minor)) {
+            Listening = XkbSelectEvents(X, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+            XSync(X, False);
+        }
+    }
+
+    bool Usable() const { return Listening; }
+    // The bells rung since the last count.
+    int Count() {
+        int bells = 0;
+        XSync(X, False);
+        while (XPending(X) > 0) {
+            XEvent event;
+            XNextEvent(X, &event);
+            bells += event.type == EventBase &&
+                     reinterpret_cast<const XkbAnyEvent&>(event).xkb_type == XkbBellNotify;
+        }
+        return bells;
+    }
+
+private:
+    int EventBase = 0;
+    bool Listening = false;
+};
+
+// The middle of a key of the window, on the screen.
+QPoint KeyCentre(const QWidget& form, std::string_view token) {
+    const QWidget* key = Control(form, QString::fromUtf8(FindKeyControl(token)->Id.Name));
+    return key->mapToGlobal(key->rect().center());
+}
+
+} // namespace
 
 class TX11Tests : public QObject {
     Q_OBJECT
@@ -21,6 +108,68 @@ private slots:
         QCOMPARE(Shown(form), "0");
         Click(form, "1 + 2 =");
         QCOMPARE(Shown(form), "3");
+    }
+
+    // A paste the rule refuses rings the desktop's bell; one that takes rings nothing.
+    void aRefusedPasteRingsTheBell() {
+        TServerBells bells;
+        QVERIFY(bells.Usable());
+        TForm1 form(',');
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QList<int> rung;
+        for (const char* text : {"1 234,5", "5 + 3", "-7"}) {
+            form.Paste(QString::fromUtf8(text));
+            QTest::qWait(100); // the bell's request reaches the server, and its event us
+            rung << bells.Count();
+        }
+        QCOMPARE(rung, QList<int>({0, 1, 0}));
+        QCOMPARE(Shown(form), "-7");
+    }
+
+    // The display's text is selected with the mouse and copied, never dragged: a press on the
+    // selection and one motion off the display used to start a drag that outlived the button and
+    // took every later click.
+    void theDisplaysTextIsSelectedNeverDragged() {
+        TServerPointer pointer;
+        QVERIFY(pointer.Usable());
+        TForm1 form(',');
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Click(form, "1 2 3");
+        auto& display = *Control<QPlainTextEdit>(form, "Edit1");
+        const QPoint lastDigit =
+            display.cursorRect().center() - QPoint(display.fontMetrics().averageCharWidth(), 0);
+        const QPoint text = display.viewport()->mapToGlobal(lastDigit);
+
+        pointer.Click(text);
+        pointer.Click(text);
+        QVERIFY(QTest::qWaitFor([&] { return display.textCursor().selectedText() == "123"; }));
+        QTest::qWait(QApplication::doubleClickInterval() + 200); // the next press is no third click
+
+        // A drag runs a loop of its own: end it as a person would, with a click where it began.
+        bool dragged = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &form, [&] {
+            if (!dragged && !display.findChildren<QDrag*>().isEmpty()) {
+                dragged = true;
+                pointer.Click(text);
+            }
+        });
+        watch.start(20);
+        pointer.MoveTo(text);
+        pointer.Button(true);
+        pointer.MoveTo(KeyCentre(form, "7"));
+        pointer.Button(false);
+        QTest::qWait(400); // the selection's scrolling looks at the pointer every 100 ms
+        QVERIFY2(!dragged, "the display's text was dragged");
+        // The press began a new selection where it was, as a press anywhere else does.
+        const QPoint pressed = display.viewport()->mapFromGlobal(text);
+        QCOMPARE(display.textCursor().anchor(), display.cursorForPosition(pressed).position());
+
+        pointer.Click(KeyCentre(form, "AC"));
+        pointer.Click(KeyCentre(form, "7"));
+        QVERIFY(QTest::qWaitFor([&] { return Shown(form) == "7"; }));
     }
 };
 
