@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` builds and starts the calculator, `make test` builds
 # and runs every test. Both install missing Debian packages first. How a folder is configured,
 # built and tested is CMakePresets.json's: the presets default (build/), sanitize
-# (build-sanitize/) and fuzz (build-fuzz/).
+# (build-sanitize/), arm64 (build-arm64/), s390x (build-s390x/) and fuzz (build-fuzz/).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
@@ -12,7 +12,7 @@ DEP_GROUPS = base
 build: DEP_GROUPS = base packaging
 TEST_DEP_GROUPS = x-server leak format
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz clean
+.PHONY: all deps configure build run test test-sanitize test-arm64 bench fuzz clean
 
 all: build
 
@@ -38,13 +38,34 @@ define sanitized-tests
 	@ctest --preset sanitize -j $(JOBS)
 endef
 
+# On an x86-64 machine `make test` then builds the engine, the driver and the engine tests for
+# arm64 and runs them under qemu-aarch64, the driver's output compared with this machine's
+# driver's (build/quorvel-keys). The group cross-arm64 adds arm64 to dpkg's architectures.
+ifeq ($(shell uname -m),x86_64)
+define arm64-tests
+	@tools/setup-deps.sh cross-arm64
+	@cmake --preset arm64 >/dev/null
+	@cmake --build --preset arm64 -j $(JOBS)
+	@ctest --preset arm64 -j $(JOBS)
+endef
+else
+define arm64-tests
+	@echo "make test: the arm64 stage is skipped: it cross-builds on x86-64, this is $$(uname -m)"
+endef
+endif
+
 test: build
 	@tools/setup-deps.sh $(TEST_DEP_GROUPS)
 	@ctest --preset default -j $(JOBS)
 	$(sanitized-tests)
+	$(arm64-tests)
 
 test-sanitize: deps
 	$(sanitized-tests)
+
+test-arm64: configure
+	@cmake --build --preset default -j $(JOBS) --target quorvel-keys
+	$(arm64-tests)
 
 bench: build
 	@build/quorvel-bench
@@ -54,4 +75,4 @@ fuzz:
 	@tools/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
-	@rm -rf build build-sanitize
+	@rm -rf build build-sanitize build-arm64

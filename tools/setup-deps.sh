@@ -2,6 +2,7 @@
 # Installs the Debian packages of the named groups (tools/deps/GROUP.txt; "base" when none is
 # named), and only those missing. Runs apt-get itself, through sudo when not root, so a fresh
 # Debian 12 or 13 machine needs nothing installed by hand; every name in the lists exists in both.
+# A name with an architecture (libmpfr-dev:arm64) adds that architecture to dpkg's list first.
 # With --check it installs nothing: it names what is missing and exits with 77, which ctest counts
 # as a skipped test, so a test whose tools are not installed says so instead of failing.
 # Usage: tools/setup-deps.sh [--check] [GROUP...]
@@ -28,10 +29,15 @@ for group in "${groups[@]}"; do
     done <"$deps/$group.txt"
 done
 
+# A name alone is this machine's package (or one for every architecture): once arm64 is added,
+# dpkg also lists libmpfr-dev:arm64 under the name libmpfr-dev.
+native=$(dpkg --print-architecture)
 missing=()
 for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+    wanted=$native
+    [[ "$package" == *:* ]] && wanted=${package##*:}
+    installed=$(dpkg-query -W -f='${Architecture} ${Status}\n' "$package" 2>/dev/null || true)
+    grep -qxE "($wanted|all) install ok installed" <<<"$installed" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 if [[ -n $check ]]; then
@@ -51,6 +57,18 @@ else
     echo "setup-deps: not root and no sudo; as root, install: ${missing[*]}" >&2
     exit 1
 fi
+
+# A package of another processor (libmpfr-dev:arm64) needs its architecture in dpkg's list first;
+# the update below then fetches apt's lists for it.
+known=" $native $(dpkg --print-foreign-architectures | tr '\n' ' ')"
+for package in "${missing[@]}"; do
+    [[ "$package" == *:* ]] || continue
+    arch=${package##*:}
+    [[ "$known" == *" $arch "* ]] && continue
+    echo "setup-deps: adding the architecture $arch to dpkg's list, for $package"
+    "${run[@]}" dpkg --add-architecture "$arch"
+    known+="$arch "
+done
 
 echo "setup-deps: installing ${missing[*]}"
 "${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q

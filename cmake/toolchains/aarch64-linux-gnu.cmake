@@ -1,4 +1,4 @@
-# arm64, cross-built on a Debian machine (tools/cross-test.sh arm64).
+# arm64, cross-built on a Debian machine (the preset arm64, which `make test` runs).
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(QUORVEL_CROSS_TRIPLET aarch64-linux-gnu)
 set(QUORVEL_CROSS_QEMU qemu-aarch64)

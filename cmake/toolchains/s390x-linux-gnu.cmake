@@ -1,4 +1,4 @@
-# s390x, a big-endian processor, cross-built on a Debian machine (tools/cross-test.sh s390x).
+# s390x, a big-endian processor, cross-built on a Debian machine (the preset s390x, by hand).
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(QUORVEL_CROSS_TRIPLET s390x-linux-gnu)
 set(QUORVEL_CROSS_QEMU qemu-s390x)

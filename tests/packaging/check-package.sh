@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build and checks it.
-#   check-package.sh contents BUILD_DIR          what it holds, depends on and recommends
+#   check-package.sh contents BUILD_DIR          what it holds, depends on and recommends, and
+#                                                 that it is for this machine's architecture
 #   check-package.sh lintian BUILD_DIR [TAG...]   lintian passes it, and reports no tag but the
 #                                                 ones named (each explained in Packaging.cmake)
 # BUILD_DIR may also be a .deb file, which is then checked as it is.
@@ -39,10 +40,10 @@ check_contents() {
         grep -qxF "$path" <<<"$contents" || { echo "missing from the package: $path"; failed=1; }
     done
 
-    local depends recommends version
+    local depends recommends version architecture
     depends=$(dpkg-deb --field "$package" Depends)
-    for needed in libqt6widgets6 libqt6gui6 fonts-liberation2 fonts-linuxlibertine \
-        fonts-urw-base35; do
+    for needed in libqt6widgets6 libqt6gui6 libmpfr6 libgmp10 fonts-liberation2 \
+        fonts-linuxlibertine fonts-urw-base35; do
         grep -q "\b$needed\b" <<<"$depends" || { echo "Depends lacks $needed: $depends"; failed=1; }
     done
     recommends=$(dpkg-deb --field "$package" Recommends)
@@ -50,6 +51,10 @@ check_contents() {
         { echo "Recommends is '$recommends'"; failed=1; }
     version=$(dpkg-deb --field "$package" Version)
     [[ "$version" == "1.1.0.0" ]] || { echo "version $version, not 1.1.0.0"; failed=1; }
+    # Built for the machine it is made on, whichever that is.
+    architecture=$(dpkg-deb --field "$package" Architecture)
+    [[ "$architecture" == "$(dpkg --print-architecture)" ]] ||
+        { echo "built for $architecture on $(dpkg --print-architecture)"; failed=1; }
 
     # A native package's changelog names the version it describes first.
     dpkg-deb -x "$package" "$work/root"
