@@ -20,37 +20,18 @@ if [[ $# -eq 0 ]]; then
     echo "usage: with-x-server.sh [--screen WIDTHxHEIGHTxDEPTH] COMMAND [ARGUMENT...]" >&2
     exit 2
 fi
-"$(dirname "$0")/setup-deps.sh" --check x-server
-
-scratch=$(mktemp -d)
-chmod 700 "$scratch"
-server=
-cleanup() {
-    if [[ -n "$server" ]]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+tools=$(dirname "$0")
+"$tools/setup-deps.sh" --check x-server
+source "$tools/private-server.sh"
 
 # The server reads its cookies from one file and the clients from another: it accepts every
 # cookie in its file, whatever display that names, so the number need not be known in advance.
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 touch "$scratch/server-auth" "$scratch/auth"
 xauth -q -f "$scratch/server-auth" add :0 . "$cookie"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$scratch/server-auth" \
-    3>"$scratch/display" 2>"$scratch/server.log" &
-server=$!
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.1
-done
-if [[ ! -s "$scratch/display" ]]; then
-    echo "with-x-server: the X server did not start:" >&2
-    cat "$scratch/server.log" >&2
-    exit 1
-fi
+start_server Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$scratch/server-auth" \
+    3>"$scratch/display"
+await_server "the X server" test -s "$scratch/display"
 display=$(<"$scratch/display")
 export DISPLAY=:$display
 export XAUTHORITY=$scratch/auth

@@ -141,6 +141,7 @@ bool TForm1::event(QEvent* event) {
         if (!Activated) {
             Activated = true;
             Engine.FormActivate();
+            KeepNormalState(*this); // once: the platform window now made lasts as the form does
         }
         SetFixedFrameHints(*this);
     }

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs a command under a headless Wayland compositor of its own (weston, no screen and no input
+# device) and stops the compositor when the command ends, with the command's exit status. The
+# compositor listens on a socket in a private XDG_RUNTIME_DIR, so runs side by side and a desktop's
+# own compositor stay apart. The command gets WAYLAND_DISPLAY, that XDG_RUNTIME_DIR and
+# QT_QPA_PLATFORM=wayland, and nothing of an X session it may have been started from. Without
+# weston and Qt's Wayland platform it says so and exits with 77, which ctest counts as a skipped
+# test (setup-deps.sh --check).
+# Usage: tools/with-wayland-compositor.sh COMMAND [ARGUMENT...]
+set -euo pipefail
+if [[ $# -eq 0 ]]; then
+    echo "usage: with-wayland-compositor.sh COMMAND [ARGUMENT...]" >&2
+    exit 2
+fi
+tools=$(dirname "$0")
+"$tools/setup-deps.sh" --check wayland
+source "$tools/private-server.sh"
+
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR=$scratch/runtime WAYLAND_DISPLAY=wayland-quorvel
+start_server weston --backend=headless-backend.so --no-config --idle-time=0 \
+    --socket="$WAYLAND_DISPLAY"
+await_server "the compositor" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+export QT_QPA_PLATFORM=wayland
+unset DISPLAY
+"$@"
