@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Engine.h"
 #include "WindowOps.h"
@@ -71,7 +72,8 @@ private:
     QWidget* MakeControl(const TControlRow& row);
     void SetTabOrder();
     // Runs a key or a paste in the engine: the display shows its last text once, at the end, and
-    // a failure the engine reports goes to the error box. Returns whether it ran to its end.
+    // a failure the engine reports goes to the error box; a screen reader hears the outcome
+    // (TAnnouncer). Returns whether it ran to its end.
     bool Run(const std::function<std::optional<std::string>()>& action);
 
     TCalcEngine Engine;
@@ -80,7 +82,8 @@ private:
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QAbstractButton* Button14 = nullptr;
-    QString ShownText; // the display's text, as the engine last set it
+    std::optional<TAnnouncer> Announcer; // made once the display and the lamps exist
+    QString ShownText;                   // the display's text, as the engine last set it
     int Batching = 0;
     bool TextPending = false;
     bool Activated = false; // FormActivate has run: it runs once, when the window is first shown
