@@ -81,7 +81,7 @@ void Record(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Announcement) {
         Told.Texts.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
         if (event->object()->objectName() != u"Edit1") {
-            Told.Faults.append(u"announced from " + event->object()->objectName());
+            Told.Faults.append(QStringLiteral("announced from ") + event->object()->objectName());
         }
     }
 #endif
