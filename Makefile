@@ -7,11 +7,11 @@ FUZZ_SECONDS ?= 300
 
 # Package groups in tools/deps/: running the calculator needs the base one; building everything
 # also needs the packaging tools (scdoc, Qt's SVG module, lintian). The tests that need a virtual
-# X server, a headless Wayland compositor, memcheck or clang-format are skipped without them, so
-# `make test` installs those too.
+# X server, a headless Wayland compositor, memcheck, clang-format or the accessibility bus are
+# skipped without them, so `make test` installs those too.
 DEP_GROUPS = base
 build: DEP_GROUPS = base packaging
-TEST_DEP_GROUPS = x-server wayland leak format
+TEST_DEP_GROUPS = x-server wayland leak format screen-reader
 
 .PHONY: all deps configure build run test test-sanitize test-arm64 bench fuzz clean
 

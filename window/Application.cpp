@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Language.h"
 #include "Pictures.h"
@@ -27,6 +28,7 @@ void PrepareApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Calculator"));
 
     PrepareFonts();
+    InstallAccessibleRoles();
 
     // The icon of the application, one 32-pixel image; the window keeps none of its own and shows
     // this one. Desktops take larger ones from the desktop entry's icon theme.

@@ -51,7 +51,7 @@ TForm1::TForm1(char separator, QWidget* parent)
             control->setFont(LayoutFont(row.Font));
         }
         if (row.Hint != nullptr) {
-            control->setToolTip(QString::fromUtf8(row.Hint));
+            ShowHint(*control, QString::fromUtf8(row.Hint));
         }
         DescribeToScreenReaders(*control, row, language);
         control->setGeometry(row.Left, row.Top, row.Width, row.Height);
@@ -72,6 +72,7 @@ TForm1::TForm1(char separator, QWidget* parent)
     Image1 = static_cast<QLabel*>(Controls[LitLampRow]);
     Image2 = static_cast<QLabel*>(Controls[UnlitLampRow]);
     Button14 = static_cast<QAbstractButton*>(Controls[EqualsRow]);
+    Announcer.emplace(*this, *Edit1, *Image1, *Image2);
     SetTabOrder();
     MarkFocus(*this);
     LeftButtonOnly(*this);
@@ -159,15 +160,20 @@ bool TForm1::Paste(const QString& text) {
         if (const auto* failed = std::get_if<TPasteFailed>(&result)) {
             return failed->BoxText;
         }
+        if (const auto* refusal = std::get_if<TPasteRefusal>(&result)) {
+            const QString reason = RefusalReason(*refusal, UserLanguage());
+            Announcer->Refused(reason); // said in place of the unchanged display
+            RefusePaste(reason);
+        }
         return std::nullopt;
     });
-    if (const auto* refusal = std::get_if<TPasteRefusal>(&result)) {
-        RefusePaste(RefusalReason(*refusal, UserLanguage()));
-    }
     return std::holds_alternative<TPasteTaken>(result);
 }
 
 bool TForm1::Run(const std::function<std::optional<std::string>()>& action) {
+    if (Batching == 0) {
+        Announcer->KeyStarts();
+    }
     ++Batching;
     const std::optional<std::string> failure = action();
     if (--Batching == 0 && TextPending) {
@@ -180,6 +186,8 @@ bool TForm1::Run(const std::function<std::optional<std::string>()>& action) {
                       [this](const QString& title, const QString& text, QMessageBox::Icon icon) {
                           ShowErrorBox(title, text, icon);
                       });
+    } else if (Batching == 0) {
+        Announcer->KeyEnded(ShownText);
     }
     return !failure.has_value();
 }
@@ -212,6 +220,7 @@ void TForm1::SetImageVisible(TImage image, bool visible) {
 }
 
 void TForm1::FocusDisplay() {
+    Announcer->DisplayTookFocus();
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 

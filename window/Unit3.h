@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Engine.h"
 #include "WindowOps.h"
@@ -54,7 +55,8 @@ public:
     // whether the key ran to its end.
     bool Press(const TKeyBinding& key);
     // Pastes a text into the display as one number, the same way; a text the paste rule refuses
-    // changes nothing and is refused aloud (RefusePaste). Returns whether the number took.
+    // changes nothing: the bell rings (RefusePaste) and a screen reader says why. Returns whether
+    // the number took.
     bool Paste(const QString& text);
 
     std::string DisplayText() const override;
@@ -68,15 +70,16 @@ protected:
 
     // The modal box of a failed key; tests override it to see what a person would.
     virtual void ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon);
-    // A paste the rule refused: the bell rings, and `reason` is what a screen reader says of it.
-    // Tests override it to see what a person would.
+    // A paste the rule refused: the bell rings. `reason` is what a screen reader is told of it;
+    // tests override this to see what a person would hear.
     virtual void RefusePaste(const QString& reason);
 
 private:
     QWidget* MakeControl(const TControlRow& row);
     void SetTabOrder();
     // Runs a key or a paste in the engine: the display shows its last text once, at the end, and
-    // a failure the engine reports goes to the error box. Returns whether it ran to its end.
+    // a failure the engine reports goes to the error box; a screen reader hears the outcome
+    // (TAnnouncer). Returns whether it ran to its end.
     bool Run(const std::function<std::optional<std::string>()>& action);
 
     TCalcEngine Engine;
@@ -85,7 +88,8 @@ private:
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QAbstractButton* Button14 = nullptr;
-    QString ShownText; // the display's text, as the engine last set it
+    std::optional<TAnnouncer> Announcer; // made once the display and the lamps exist
+    QString ShownText;                   // the display's text, as the engine last set it
     int Batching = 0;
     bool TextPending = false;
     bool Activated = false; // FormActivate has run: it runs once, when the window is first shown

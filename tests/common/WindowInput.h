@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QString>
+#include <QToolTip>
 #include <QtTest>
 #include <string>
 
@@ -57,6 +59,17 @@ inline bool Type(const QString& characters, Qt::KeyboardModifiers modifiers = Qt
         QTest::sendKeyEvent(QTest::Click, focused, key, QString(character), modifiers);
     }
     return true;
+}
+
+// The hint a control shows while the mouse rests on it, as a tool tip; empty for none.
+inline QString HintShown(QWidget& control) {
+    const QString none = QStringLiteral("(no hint)"); // stays up when the control shows none
+    QToolTip::showText(control.mapToGlobal(QPoint(0, 0)), none, &control);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), control.mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(&control, &hover);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown == none ? QString() : shown;
 }
 
 } // namespace quorvel::test

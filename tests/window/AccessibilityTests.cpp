@@ -1,11 +1,14 @@
-// What a screen reader finds: every key named, the hints as descriptions, the display's text.
+// What a screen reader finds: every key named, the hints as descriptions, the window a frame, the
+// display's text; and what it is told after each key.
 #include "FormFixture.h"
 #include "Language.h"
 
 #include <QAccessible>
+#include <QAccessibleBridge>
 #include <QAccessibleTextInterface>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QtPlugin>
 #include <memory>
 
 namespace quorvel::test {
@@ -16,31 +19,40 @@ struct TExpectedName {
     const char* Control;
     const char* English;
     const char* Russian;
-    const char* Description; // in English; in Russian it is the hint; "" for neither
+    // "" where there is nothing to add to the name: a screen reader would say the name twice.
+    const char* EnglishDescription;
+    const char* RussianDescription; // the hint
 };
 
 const TExpectedName ExpectedNames[] = {
-    {"Button1", "1", "1", ""},
-    {"Button10", "0", "0", ""},
-    {"Button11", "Double zero", "Два нуля", ""},
+    {"Button1", "1", "1", "", ""},
+    {"Button10", "0", "0", "", ""},
+    {"Button11", "Double zero", "Два нуля", "", ""},
     {"Button12", "Decimal separator", "Десятичный разделитель",
-     "Separator of the integer and fractional parts"},
-    {"Button13", "Add", "Сложить", "Add"},
-    {"Button14", "Equals", "Равно", "Calculate the result"},
-    {"Button17", "All clear", "Очистить всё", "Clear the screen and the memory"},
-    {"Button19", "Divide", "Разделить", "Divide"},
-    {"Button20", "Multiply", "Умножить", "Multiply"},
-    {"Button29", "Pi", "Пи", "The number pi"},
-    {"BitBtn1", "Square root", "Квадратный корень", "Square root of the number"},
-    {"BitBtn2", "Backspace", "Стереть последний символ", "Delete the last digit"},
-    {"BitBtn3", "Root of any degree", "Корень любой степени", "Root of any degree of the number"},
-    {"BitBtn4", "Power", "Степень", "Raise the number to any power"},
-    {"BitBtn5", "e to the power x", "e в степени x", "Raise the number e to a power"},
-    {"Button37", "Arc cotangent", "Арккотангенс", "Find the arc cotangent of the angle"},
-    {"RadioButton2", "Radians", "Радианы", "Radians mode"},
-    {"Edit1", "Display", "Дисплей", ""},
-    {"Image1", "Memory in use", "Память занята", ""},
-    {"Image2", "Memory empty", "Память пуста", "Memory indicator"},
+     "Separator of the integer and fractional parts", "Разделитель целой и дробной части"},
+    {"Button13", "Add", "Сложить", "", ""},
+    {"Button14", "Equals", "Равно", "Calculate the result", "Вычислить результат"},
+    {"Button17", "All clear", "Очистить всё", "Clear the screen and the memory",
+     "Очистить экран и память"},
+    {"Button19", "Divide", "Разделить", "", ""},
+    {"Button20", "Multiply", "Умножить", "", ""},
+    {"Button29", "Pi", "Пи", "The number pi", "Число Пи"},
+    {"BitBtn1", "Square root", "Квадратный корень", "Square root of the number",
+     "Квадратный корень из числа"},
+    {"BitBtn2", "Backspace", "Стереть последний символ", "Delete the last digit",
+     "Удалить последнюю цифру"},
+    {"BitBtn3", "Root of any degree", "Корень любой степени", "Root of any degree of the number",
+     "Корень из числа любой степени"},
+    {"BitBtn4", "Power", "Степень", "Raise the number to any power",
+     "Возвести число в любую степень"},
+    {"BitBtn5", "e to the power x", "e в степени x", "Raise the number e to a power",
+     "Возвести число e в степень"},
+    {"Button37", "Arc cotangent", "Арккотангенс", "Find the arc cotangent of the angle",
+     "Найти арккотангенс угла"},
+    {"RadioButton2", "Radians", "Радианы", "Radians mode", "Режим радиан"},
+    {"Edit1", "Display", "Дисплей", "", ""},
+    {"Image1", "Memory in use", "Память занята", "", ""},
+    {"Image2", "Memory empty", "Память пуста", "Memory indicator", "Индикатор памяти"},
 };
 
 // The language the program should speak: Russian when the first of the user's languages is.
@@ -54,6 +66,49 @@ bool RussianExpected() {
     return false;
 }
 
+// What a screen reader is told without the focus moving: an announcement's text (Qt 6.8 and
+// later), or the name of a notification that appears. Whatever a screen reader would not speak
+// as it should is a fault: an announcement not sent from the display, a notification outside a
+// status bar (said with the word "notification") or one that could take the focus.
+struct TTold {
+    QStringList Texts;
+    QStringList Faults;
+};
+TTold Told;
+
+void Record(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        Told.Texts.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+        if (event->object()->objectName() != u"Edit1") {
+            Told.Faults.append(QStringLiteral("announced from ") + event->object()->objectName());
+        }
+    }
+#endif
+    if (event->type() != QAccessible::ObjectShow) {
+        return;
+    }
+    QAccessibleInterface* shown = event->accessibleInterface();
+    if (shown == nullptr || shown->role() != QAccessible::Notification) {
+        return;
+    }
+    Told.Texts.append(shown->text(QAccessible::Name));
+    if (shown->parent() == nullptr || shown->parent()->role() != QAccessible::StatusBar) {
+        Told.Faults.append(QStringLiteral("a notification outside a status bar"));
+    }
+    if (shown->state().focusable) {
+        Told.Faults.append(QStringLiteral("a notification that takes the focus"));
+    }
+}
+
+// Stands where a screen reader's bridge would: Qt hands each accessibility event to every bridge
+// it finds, with or without a screen reader.
+class TToldBridge : public QAccessibleBridge {
+public:
+    void setRootObject(QAccessibleInterface*) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent* event) override { Record(event); }
+};
+
 } // namespace
 
 class TAccessibilityTests : public QObject {
@@ -63,7 +118,7 @@ private slots:
     void initTestCase() { PrepareApplication(); }
 
     // Names in the user's language; the description is the hint in Russian and an English
-    // rendering of it in English.
+    // rendering of it in English, or nothing where it would only repeat the name.
     void namesEveryControlInTheUsersLanguage() {
         const bool russian = RussianExpected();
         QCOMPARE(UserLanguage() == TLanguage::Russian, russian);
@@ -77,14 +132,21 @@ private slots:
             QCOMPARE(accessible->text(QAccessible::Name),
                      QString::fromUtf8(russian ? expected.Russian : expected.English));
             QCOMPARE(accessible->text(QAccessible::Description),
-                     russian ? control->toolTip() : QString::fromUtf8(expected.Description));
+                     QString::fromUtf8(russian ? expected.RussianDescription
+                                               : expected.EnglishDescription));
         }
-        // No key is left to its caption alone: each of the 45 clickable controls has a name.
+        // No key is left to its caption alone: each of the 45 clickable controls has a name. No
+        // control's description repeats its name, which a screen reader would say twice.
         for (const TControlRow& row : ControlTable) {
+            const QString name = QString::fromUtf8(row.Id.Name);
             if (IsKey(row.Id.Kind)) {
-                const QString name = QString::fromUtf8(row.Id.Name);
                 QVERIFY2(!Control(form, name)->accessibleName().isEmpty(), qPrintable(name));
             }
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(Control(form, name));
+            QVERIFY2(accessible->text(QAccessible::Description) !=
+                         accessible->text(QAccessible::Name),
+                     qPrintable(name));
         }
     }
 
@@ -108,7 +170,8 @@ private slots:
                             : QStringList({"&Copy", "&Paste", "Select All"}));
     }
 
-    // A refused paste is told why, in the user's language.
+    // A refused paste is told why, in the user's language, and a screen reader says that reason
+    // alone in place of the unchanged display.
     void aRefusedPasteSaysWhyInTheUsersLanguage() {
         struct TCase {
             const char* Clipboard;
@@ -126,11 +189,69 @@ private slots:
         QVERIFY(Start(form));
         for (const TCase& one : cases) {
             form.Refusals.clear();
+            Told.Texts.clear();
             QVERIFY(!form.Paste(QString::fromUtf8(one.Clipboard)));
-            QCOMPARE(form.Refusals,
-                     std::vector{QString::fromUtf8(RussianExpected() ? one.Russian : one.English)});
+            const QString reason = QString::fromUtf8(RussianExpected() ? one.Russian : one.English);
+            QCOMPARE(form.Refusals, std::vector{reason});
+            QCOMPARE(Told.Texts, QStringList{reason});
         }
         QCOMPARE(Shown(form), "0");
+    }
+
+    // The window is a frame, not a filler that a screen reader takes for layout only. No control
+    // has a tool tip, which Qt would hand a screen reader as the description of a control without
+    // one: the hints show without being tool tips (LayoutTests).
+    void theWindowIsAFrameAndNoControlHasAToolTip() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
+        for (const TControlRow& row : ControlTable) {
+            const QString name = QString::fromUtf8(row.Id.Name);
+            QVERIFY2(Control(form, name)->toolTip().isEmpty(), qPrintable(name));
+        }
+    }
+
+    // After each key but a digit a screen reader is told the display's text once, in full, with
+    // the lamp's new name when it lit or went out, and the focus stays where the key put it. A
+    // digit moves the focus to the display, which a screen reader then reads; a failed key's box
+    // is announced as an alert.
+    void eachKeyButADigitTellsItsResult() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        const bool russian = RussianExpected();
+        const QString lit = russian ? "Память занята" : "Memory in use";
+        const QString unlit = russian ? "Память пуста" : "Memory empty";
+        const struct {
+            const char* Keys;
+            QStringList Told;
+            const char* Focus; // where the focus is afterwards
+        } steps[] = {
+            {"7", {}, "Edit1"},
+            {"+", {"7"}, "Button13"},
+            {"8", {}, "Edit1"},
+            {"=", {"15"}, "Button14"},
+            {"AC", {"0"}, "Button17"},
+            {"AC", {"0"}, "Button17"}, // said again though nothing changed
+            {"1 x", {"1"}, "Button20"},
+            {"1 =", {"1"}, "Button14"},
+            {"00 .", {}, "Edit1"},
+            {"pi", {"3,1415926535897932384626433832795"}, "Button29"}, // longer than it shows
+            {"AC 1 2 <-", {"0", "1"}, "BitBtn2"},
+            {"AC 5 M+", {"0", "5. " + lit}, "Button22"},
+            {"MR", {"5"}, "Button24"},
+            {"MC", {"5. " + unlit}, "Button21"},
+            {"sqrt", {"2,23606797749979"}, "BitBtn1"},
+            {"Rad", {"2,23606797749979"}, "RadioButton2"},
+            {": 0 =", {"2,23606797749979"}, "Button14"}, // then the box
+        };
+        for (const auto& step : steps) {
+            Told.Texts.clear();
+            QVERIFY(Click(form, QString::fromLatin1(step.Keys)));
+            QCOMPARE(Told.Texts, step.Told);
+            QCOMPARE(FocusName(), step.Focus);
+        }
+        QCOMPARE(form.Boxes.size(), std::size_t(1));
+        QCOMPARE(Told.Faults, QStringList());
     }
 
     // Qt reports each change of the display's text to an active screen reader; what it reads
@@ -150,6 +271,16 @@ private slots:
 };
 
 } // namespace quorvel::test
+
+// Built into the test, so that Qt finds the bridge without a plugin folder.
+class TToldBridgePlugin : public QAccessibleBridgePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "told-bridge.json")
+
+public:
+    QAccessibleBridge* create(const QString&) override { return new quorvel::test::TToldBridge; }
+};
+Q_IMPORT_PLUGIN(TToldBridgePlugin)
 
 QUORVEL_WINDOW_TEST_MAIN(quorvel::test::TAccessibilityTests)
 #include "AccessibilityTests.moc"

@@ -1,5 +1,6 @@
 // The stored layout: every control's place, caption, font, hint and tab order, the stacking, the
 // placement on the desktop and the pictures, pixel by pixel.
+#include "Accessibility.h"
 #include "Desktop.h"
 #include "FormFixture.h"
 
@@ -162,7 +163,7 @@ private slots:
                 QVERIFY2(button != nullptr, row.Name);
                 QCOMPARE(button->text(), QString::fromUtf8(row.Caption));
             }
-            QCOMPARE(control->toolTip(), row.Hint == nullptr ? QString() : row.Hint);
+            QCOMPARE(HintShown(*control), row.Hint == nullptr ? QString() : row.Hint);
 
             if (row.Face != nullptr) {
                 const QFont font = control->font();
@@ -178,7 +179,9 @@ private slots:
         }
         QSet<QString> made;
         for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            made.insert(child->objectName());
+            if (child->objectName() != QLatin1String(AnnouncerName)) { // never drawn
+                made.insert(child->objectName());
+            }
         }
         QCOMPARE(made, expected);
     }

@@ -212,7 +212,10 @@ private slots:
         QCOMPARE(form.devicePixelRatio(), screens[0]->devicePixelRatio());
         form.windowHandle()->setScreen(screens[1]);
         form.move(screens[1]->geometry().topLeft());
-        QTRY_COMPARE(form.devicePixelRatio(), screens[1]->devicePixelRatio());
+        // Not QTRY_COMPARE: in Qt 6.8 its expansion narrows a count, which -Wconversion fails.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return form.devicePixelRatio() == screens[1]->devicePixelRatio(); }));
+        QCOMPARE(form.devicePixelRatio(), screens[1]->devicePixelRatio());
         const qreal ratio = form.devicePixelRatio();
 
         // The platform keeps the window's size in device pixels, so part of it is cut off on

@@ -183,13 +183,13 @@ private slots:
         QVERIFY(lit->isVisible());
         QVERIFY(unlit->isHidden());
         QCOMPARE(form.childAt(lamp), lit);
-        QVERIFY(lit->toolTip().isEmpty()); // the lit lamp has no hint
+        QVERIFY(HintShown(*lit).isEmpty()); // the lit lamp has no hint
 
         Click(form, "MC");
         QVERIFY(lit->isHidden());
         QVERIFY(unlit->isVisible());
         QCOMPARE(form.childAt(lamp), unlit);
-        QCOMPARE(unlit->toolTip(), "Индикатор памяти");
+        QCOMPARE(HintShown(*unlit), "Индикатор памяти");
         QCOMPARE(Shown(form), "5"); // MC leaves the display alone
     }
 
