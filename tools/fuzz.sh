@@ -5,13 +5,13 @@
 # build-fuzz/corpus/NAME, so the repository's corpus stays small. An input that breaks a check is
 # written to build-fuzz/findings/; once the fault is fixed, copy it into
 # fuzz/corpus/NAME/regressions/ so ctest replays it from then on.
-# Usage: tools/fuzz.sh [SECONDS [TARGET...]]   (targets: keys, text; both when none are named)
+# Usage: tools/fuzz.sh [SECONDS [TARGET...]]   (targets: keys, text, paste; all when none are named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(keys text)
+[[ ${#targets[@]} -eq 0 ]] && targets=(keys text paste)
 dir=build-fuzz
 
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
