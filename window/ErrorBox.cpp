@@ -13,6 +13,16 @@ namespace {
 
 constexpr const char* ErrorBoxName = "ErrorBox";
 
+class TErrorBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    // Gives up the platform's window while the box is hidden: a screen reader lists every
+    // top-level window the program has, shown or not, and a box that is gone must not be there.
+    // Showing the box makes a new one.
+    void ReleaseWindow() { destroy(); }
+};
+
 // Qt sizes the box to its text, and makes it no narrower: a row of nothing but width. Qt lays the
 // box out anew when its icon changes, and the row has to be added again.
 void KeepLeastWidth(QMessageBox& box) {
@@ -24,8 +34,8 @@ void KeepLeastWidth(QMessageBox& box) {
     }
 }
 
-QMessageBox* MakeErrorBox(QWidget& parent, QMessageBox::Icon icon) {
-    auto* box = new QMessageBox(icon, QString(), QString(), QMessageBox::Ok, &parent);
+TErrorBox* MakeErrorBox(QWidget& parent, QMessageBox::Icon icon) {
+    auto* box = new TErrorBox(icon, QString(), QString(), QMessageBox::Ok, &parent);
     box->setTextFormat(Qt::PlainText); // a message quotes the display, which is never markup
     KeepLeastWidth(*box);
     return box;
@@ -53,8 +63,8 @@ void ExecErrorBox(QWidget& parent, const QString& title, const QString& text,
     // One box for the window's whole life, shown again for each failure: Qt keeps a little of
     // every box it makes and destroys (its icon's pixmaps in the pixmap cache among it), which a
     // day of failures adds up. A box asked for while the window's own is up gets one of its own.
-    auto* box = parent.findChild<QMessageBox*>(ErrorBoxName, Qt::FindDirectChildrenOnly);
-    std::unique_ptr<QMessageBox> nested;
+    auto* box = parent.findChild<TErrorBox*>(ErrorBoxName, Qt::FindDirectChildrenOnly);
+    std::unique_ptr<TErrorBox> nested;
     if (box == nullptr) {
         box = MakeErrorBox(parent, icon);
         box->setObjectName(ErrorBoxName);
@@ -69,6 +79,7 @@ void ExecErrorBox(QWidget& parent, const QString& title, const QString& text,
         KeepLeastWidth(*box);
     }
     box->exec();
+    box->ReleaseWindow();
 }
 
 } // namespace quorvel
