@@ -25,7 +25,8 @@ void ReportFailure(QWidget& window, const QString& text, const TShowBox& show);
 inline constexpr int LeastErrorBoxWidth = 240;
 
 // The real box: modal over its parent, one OK button, its text plain, at least
-// LeastErrorBoxWidth wide.
+// LeastErrorBoxWidth wide. The parent keeps the box once it was first shown, hidden between
+// failures.
 void ExecErrorBox(QWidget& parent, const QString& title, const QString& text,
                   QMessageBox::Icon icon);
 

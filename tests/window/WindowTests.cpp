@@ -172,6 +172,50 @@ private slots:
         QCOMPARE(Shown(form), "7");
     }
 
+    // A calculator left open all day: failures and keys leave no widgets or objects behind. The
+    // first round makes whatever the window keeps for good (the error box among it); the next
+    // rounds, each many times longer, must end where it ended.
+    void manyFailuresAndKeysLeaveNoWidgetsOrObjects() {
+        TForm1 form(',');
+        QVERIFY(Start(form));
+        struct TCounts {
+            qsizetype Windows, Widgets, Objects;
+            bool operator==(const TCounts&) const = default;
+        };
+        const auto count = [&form] {
+            return TCounts{QApplication::topLevelWidgets().size(),
+                           QApplication::allWidgets().size(), form.findChildren<QObject*>().size()};
+        };
+        const auto round = [&form](int failures, int keys) {
+            for (int i = 0; i < failures; ++i) {
+                const TNextBox next;
+                if (!Click(form, "5 : 0 =")) {
+                    return false;
+                }
+                if (!next.Handled() || !QTest::qWaitForWindowActive(&form)) {
+                    return false;
+                }
+            }
+            for (int i = 0; i < keys; ++i) {
+                // Digits with the mouse and the keyboard, cleared now and then with AC.
+                const QString digit = QString::number(i % 10);
+                if (!(i % 3 == 0 ? Type(digit) : Click(form, i % 17 == 0 ? "AC" : digit))) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(round(2, 50));
+        const TCounts first = count();
+        for (int again = 0; again < 2; ++again) {
+            QVERIFY(round(100, 1500));
+            const TCounts now = count();
+            QCOMPARE(now.Windows, first.Windows);
+            QCOMPARE(now.Widgets, first.Widgets);
+            QCOMPARE(now.Objects, first.Objects);
+        }
+    }
+
     void memoryKeysLightAndUnlightTheLamp() {
         TRecordingForm form(',');
         QVERIFY(Start(form));
