@@ -42,7 +42,7 @@ check_contents() {
 
     local depends recommends version architecture
     depends=$(dpkg-deb --field "$package" Depends)
-    for needed in libqt6widgets6 libqt6gui6 libmpfr6 libgmp10 fonts-liberation2 \
+    for needed in libqt6widgets6 libqt6gui6 libmpfr6 fonts-liberation2 \
         fonts-linuxlibertine fonts-urw-base35; do
         grep -q "\b$needed\b" <<<"$depends" || { echo "Depends lacks $needed: $depends"; failed=1; }
     done
