@@ -31,8 +31,9 @@ run: configure
 	@cmake --build --preset default -j $(JOBS) --target Project2
 	@tools/run-window.sh build/Project2
 
-# `make test` runs the engine and driver tests a second time, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer; the window and the benchmarks are left out of that build.
+# `make test` runs the engine, driver and window tests a second time, built with AddressSanitizer
+# and UndefinedBehaviorSanitizer; the benchmarks, the package and the pictures are left out of
+# that build.
 define sanitized-tests
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)

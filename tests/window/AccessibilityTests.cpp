@@ -278,7 +278,11 @@ class TToldBridgePlugin : public QAccessibleBridgePlugin {
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "told-bridge.json")
 
 public:
-    QAccessibleBridge* create(const QString&) override { return new quorvel::test::TToldBridge; }
+    // Qt keeps the bridges it loads to the end and never deletes them.
+    QAccessibleBridge* create(const QString&) override {
+        static quorvel::test::TToldBridge bridge;
+        return &bridge;
+    }
 };
 Q_IMPORT_PLUGIN(TToldBridgePlugin)
 

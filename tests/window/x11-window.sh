@@ -13,7 +13,8 @@ QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 window=
-for _ in $(seq 100); do
+# Up to 30 s: a build with the sanitizers starts several times slower.
+for _ in $(seq 300); do
     window=$(xwininfo -root -tree | awk '/"Quorvel Calculator v1.1"/ {print $1; exit}')
     [[ -n "$window" ]] && break
     sleep 0.1
