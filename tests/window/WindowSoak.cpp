@@ -33,6 +33,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <unistd.h>
@@ -687,7 +688,9 @@ private slots:
         auto& display = *Control<QPlainTextEdit>(form, QStringLiteral("Edit1"));
         TTimerCount ticks;
         display.installEventFilter(&ticks);
-        const auto widgets = WidgetCounts();
+        // Counted from the first check after a box came up: the window makes the one error box it
+        // keeps and shows again when it first needs it.
+        std::optional<std::pair<qsizetype, qsizetype>> widgets;
 
         TStream stream(form, input, clipboard, seed);
         for (int until = CheckEvery; stream.Event < events; until += CheckEvery) {
@@ -700,7 +703,12 @@ private slots:
             QVERIFY2(Answers(form, input), qPrintable("the window stopped answering" + where));
             QToolTip::hideText();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCOMPARE(WidgetCounts(), widgets);
+            if (!widgets && stream.Boxes > 0) {
+                widgets = WidgetCounts();
+            }
+            if (widgets) {
+                QCOMPARE(WidgetCounts(), *widgets);
+            }
         }
 
         qInfo("soak: %d error boxes came up and went", stream.Boxes);
