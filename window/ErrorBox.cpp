@@ -21,6 +21,10 @@ public:
     // top-level window the program has, shown or not, and a box that is gone must not be there.
     // Showing the box makes a new one.
     void ReleaseWindow() { destroy(); }
+
+    // Whether the box is in its exec: also for a moment after it hides, while the events that
+    // came with its closing still run, one of which may be another failure.
+    bool Running = false;
 };
 
 // Qt sizes the box to its text, and makes it no narrower: a row of nothing but width. Qt lays the
@@ -68,7 +72,7 @@ void ExecErrorBox(QWidget& parent, const QString& title, const QString& text,
     if (box == nullptr) {
         box = MakeErrorBox(parent, icon);
         box->setObjectName(ErrorBoxName);
-    } else if (box->isVisible()) {
+    } else if (box->Running) {
         nested.reset(MakeErrorBox(parent, icon));
         box = nested.get();
     }
@@ -78,8 +82,12 @@ void ExecErrorBox(QWidget& parent, const QString& title, const QString& text,
         box->setIcon(icon);
         KeepLeastWidth(*box);
     }
+    box->Running = true;
     box->exec();
-    box->ReleaseWindow();
+    box->Running = false;
+    if (!nested) {
+        box->ReleaseWindow();
+    }
 }
 
 } // namespace quorvel

@@ -216,6 +216,32 @@ private slots:
         }
     }
 
+    // A failure among the events that came with the box's closing, before its exec returned,
+    // gets a box of its own: the kept box cannot be shown again while its exec runs.
+    void aFailureAsTheBoxClosesGetsABoxOfItsOwn() {
+        TForm1 form(',');
+        QVERIFY(Start(form));
+        bool secondShown = false;
+        const TNextBox first([&](QMessageBox& box) {
+            QObject::connect(
+                &box, &QDialog::finished, &form,
+                [&] {
+                    const TNextBox second;
+                    Click(form, "=");
+                    secondShown = second.Handled();
+                },
+                Qt::SingleShotConnection);
+            TNextBox::ClickOk(box);
+        });
+        QVERIFY(Click(form, "5 : 0 ="));
+        QVERIFY(first.Handled());
+        QVERIFY(secondShown);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const TNextBox third;
+        QVERIFY(Click(form, "="));
+        QVERIFY(third.Handled()); // the kept box still comes up
+    }
+
     void memoryKeysLightAndUnlightTheLamp() {
         TRecordingForm form(',');
         QVERIFY(Start(form));
