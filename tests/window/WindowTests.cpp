@@ -162,14 +162,20 @@ private slots:
         // Its text alone would make it 221 pixels wide. Openbox's default title bar sets an icon
         // before the title and three buttons after it, and shows "Quorvel Calculator" whole only
         // from 226 pixels on: the box is 240 wide, room for a slightly wider title font, and as
-        // high as its text makes it.
-        QCOMPARE(size, QSize(240, 81));
+        // high as its text makes it, which is Qt's to say (6.8 lays a box out taller than 6.4):
+        // a plain box of the same text, shown last, since it takes the activation.
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(FocusName(), "Button14");
         QCOMPARE(Shown(form), "0");
         Click(form, "7"); // the window takes input again
         QCOMPARE(Shown(form), "7");
+        QMessageBox plain(QMessageBox::Critical, title, text, QMessageBox::Ok);
+        plain.setTextFormat(Qt::PlainText);
+        plain.show();
+        QVERIFY(plain.width() < 240);
+        QCOMPARE(size, QSize(240, plain.height()));
+        plain.hide();
     }
 
     // A calculator left open all day: failures and keys leave no widgets or objects behind. The

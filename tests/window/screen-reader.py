@@ -143,7 +143,9 @@ def key(name):
 
 def display_text():
     display = named("Дисплей" if russian else "Display", (Atspi.Role.TEXT,))
-    return display.get_text(0, display.get_character_count())
+    # Through the Text interface: at-spi 2.56's Accessible has a get_text of its own (deprecated,
+    # taking no range) that hides it.
+    return Atspi.Text.get_text(display, 0, Atspi.Text.get_character_count(display))
 
 
 def box_up():
