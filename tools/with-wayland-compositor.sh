@@ -6,10 +6,19 @@
 # QT_QPA_PLATFORM=wayland, and nothing of an X session it may have been started from. Without
 # weston and Qt's Wayland platform it says so and exits with 77, which ctest counts as a skipped
 # test (setup-deps.sh --check).
-# Usage: tools/with-wayland-compositor.sh COMMAND [ARGUMENT...]
+# Usage: tools/with-wayland-compositor.sh [--shell SHELL] COMMAND [ARGUMENT...]
+#   --shell  weston's shell plugin (desktop-shell.so; kiosk-shell.so makes every window full
+#            screen)
 set -euo pipefail
+shell=desktop-shell.so
+if [[ ${1:-} == --shell ]]; then
+    [[ ${2:-} =~ ^[a-z-]+\.so$ ]] ||
+        { echo "with-wayland-compositor: --shell takes a plugin's name, as kiosk-shell.so" >&2; exit 2; }
+    shell=$2
+    shift 2
+fi
 if [[ $# -eq 0 ]]; then
-    echo "usage: with-wayland-compositor.sh COMMAND [ARGUMENT...]" >&2
+    echo "usage: with-wayland-compositor.sh [--shell SHELL] COMMAND [ARGUMENT...]" >&2
     exit 2
 fi
 tools=$(dirname "$0")
@@ -18,7 +27,7 @@ source "$tools/private-server.sh"
 
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime WAYLAND_DISPLAY=wayland-quorvel
-start_server weston --backend=headless-backend.so --no-config --idle-time=0 \
+start_server weston --backend=headless-backend.so --shell="$shell" --no-config --idle-time=0 \
     --socket="$WAYLAND_DISPLAY"
 await_server "the compositor" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 export QT_QPA_PLATFORM=wayland

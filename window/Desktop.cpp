@@ -49,10 +49,11 @@ public:
     TNormalStateKeeper(QWidget& window, QWindow& platformWindow)
         : QObject(&window), Window(window), PlatformWindow(platformWindow) {
         platformWindow.installEventFilter(this);
-        // Emitted at the request, before anything reaches the compositor, and again before each
-        // change the compositor configures is delivered.
+        // Emitted at the request, before anything reaches the compositor, and again for each
+        // change the compositor configures (after its event, in Qt 6.4): that one is no request.
         connect(&platformWindow, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-            if (!OnTheWayBack && (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)) {
+            if (!OnTheWayBack && state != Configured &&
+                (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)) {
                 Window.setUpdatesEnabled(false);
                 Unanswered.start();
             }
@@ -77,16 +78,26 @@ protected:
         }
         Unanswered.stop();
         const Qt::WindowStates states = PlatformWindow.windowStates();
+        Configured = states;
         if (states.testFlag(Qt::WindowMaximized)) {
             Window.setUpdatesEnabled(false);
+            AskedForNormal = false;
             OnTheWayBack = true;
             PlatformWindow.setWindowStates(Qt::WindowFullScreen);
             OnTheWayBack = false;
         } else if (states.testFlag(Qt::WindowFullScreen)) {
             Window.setUpdatesEnabled(true);
+            if (AskedForNormal) {
+                // Full screen again in answer to the normal state: the compositor insists (a
+                // kiosk does), and asking again would go on for ever. A full-screen frame may be
+                // smaller than the screen, so the window stays there at its size.
+                return false;
+            }
             Window.repaint(); // without a frame first, the request for normal is taken as met
+            AskedForNormal = true;
             PlatformWindow.setWindowStates(Qt::WindowNoState);
         } else {
+            AskedForNormal = false;
             Window.setUpdatesEnabled(true);
         }
         return false;
@@ -96,7 +107,10 @@ private:
     QWidget& Window;
     QWindow& PlatformWindow;
     QTimer Unanswered;
-    bool OnTheWayBack = false; // the window asks for full screen itself
+    bool OnTheWayBack = false;   // the window asks for full screen itself
+    bool AskedForNormal = false; // from full screen, and no normal state configured since
+    // The compositor's last state: Qt may report it to the signal above too, after the event.
+    Qt::WindowStates Configured = Qt::WindowNoState;
 };
 
 } // namespace

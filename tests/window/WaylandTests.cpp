@@ -60,6 +60,9 @@ private slots:
     }
 
     void keepsItsSizeInEveryStateAsked() {
+        if (UnderAKiosk()) {
+            QSKIP("a kiosk gives no other state than full screen");
+        }
         QFETCH(TStateList, asked);
         TForm1 form(',');
         form.show();
@@ -93,6 +96,36 @@ private slots:
         QCOMPARE(Shown(form), "15");
         QVERIFY(form.close());
     }
+
+    // A kiosk makes every window full screen and answers a request for the normal state with
+    // full screen again: the window takes it, at its size, instead of asking back for ever.
+    void staysInFullScreenWhereTheCompositorInsists() {
+        if (!UnderAKiosk()) {
+            QSKIP("only under a kiosk (wayland_window_kiosk)");
+        }
+        TForm1 form(',');
+        TConfiguredStates configured;
+        form.winId();
+        form.windowHandle()->installEventFilter(&configured);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form, AnswerTimeout));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return form.windowHandle()->windowStates() == Qt::WindowFullScreen; },
+            AnswerTimeout));
+        // An exchange that goes on for ever changes the state hundreds of times a second.
+        QTest::qWait(1000);
+        QVERIFY2(configured.States.size() <= 3,
+                 qPrintable(QStringLiteral("%1 states configured").arg(configured.States.size())));
+        QCOMPARE(form.windowHandle()->windowStates(), Qt::WindowFullScreen);
+        QCOMPARE(form.size(), Form1ClientSize);
+        QVERIFY(form.updatesEnabled());
+        Click(form, "1 + 2 =");
+        QCOMPARE(Shown(form), "3");
+        QVERIFY(form.close());
+    }
+
+private:
+    static bool UnderAKiosk() { return qgetenv("QUORVEL_WAYLAND_SHELL") == "kiosk"; }
 };
 
 } // namespace quorvel::test
