@@ -1,7 +1,9 @@
 // A long random stream of real input through the X server into the real window, error boxes and
 // all: clicks on every control and around them, every mouse button, double and triple clicks,
-// drags, the wheel, keys in and outside the key map, copy and paste of hostile clipboard texts.
-// The stream is random but fixed by its seed. At checkpoints, and at the end, the window must
+// drags, the wheel, keys in and outside the key map, copy and paste of hostile clipboard texts,
+// and now and then a press on the display's selected text, made a while before, dragged off it,
+// after which no drag may be left and the display's timer must fall silent before the stream goes
+// on. The stream is random but fixed by its seed. At checkpoints, and at the end, the window must
 // still answer (AC then 7 shows 7), no box or menu may be left open, the window's widgets are as
 // many as before the stream, and at the end the display's timer falls silent. Nothing here is
 // timed: a slow machine takes longer, and passes or fails alike.
@@ -17,6 +19,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyleHints>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
 #include <X11/XKBlib.h>
@@ -52,6 +56,11 @@ constexpr int DefaultEvents = 3000;
 constexpr int CheckEvery = 500;
 // Only a fault waits this long: a window that answers does so at once, on any machine.
 constexpr int PatienceMs = 30000;
+// Past the double-click time, so that a press counts as a click of its own. Only the spacing of
+// the input: nothing is judged by it.
+constexpr int PastDoubleClickMs = 150;
+// A stretch with no tick of the display's timer: thrice the period of its selection's scrolling.
+constexpr int SilenceMs = 300;
 
 // The stream's place, for a crash to tell where it happened.
 std::atomic<std::uint32_t> CrashSeed{0};
@@ -414,6 +423,7 @@ public:
                 MapKeys.push_back(SymbolOf(character));
             }
         }
+        Display.installEventFilter(&Ticks);
         Step.setInterval(0);
         QObject::connect(&Step, &QTimer::timeout, [this] { Next(); });
     }
@@ -429,7 +439,8 @@ public:
     }
 
     int Event = 0;
-    int Boxes = 0; // error boxes that came up
+    int Boxes = 0;             // error boxes that came up
+    int SelectionsPressed = 0; // presses on a selection made before
     QString Fault;
 
 private:
@@ -456,6 +467,76 @@ private:
         return Display.viewport()->mapToGlobal(
             QPoint(caret.center().x() - 1 - Pick(std::max(1, caret.center().x() / 2)),
                    caret.center().y()));
+    }
+
+    // A point on the last character of the line shown: the text is aligned right. Measured from
+    // the caret's place before that character, which, unlike the place after it, cannot be the
+    // start of the next line as well.
+    QPoint LastCharacter() {
+        const QWidget& shown = *Display.viewport();
+        QTextCursor last = Display.cursorForPosition(QPoint(shown.width() - 1, shown.height() / 2));
+        last.movePosition(QTextCursor::PreviousCharacter);
+        const QRect caret = Display.cursorRect(last);
+        return shown.mapToGlobal(
+            caret.center() + QPoint(std::max(1, Display.fontMetrics().averageCharWidth() / 2), 0));
+    }
+
+    // The second half of a press on a selection: once the window has seen the double click that
+    // selected, and the double-click time has passed, a press on the selected text and one motion
+    // off the display. Then no input until the window has settled: with the button up, no drag may
+    // be left and the display's timer must fall silent, or every later click is taken by a drag
+    // that its scrolling starts. True while it is under way.
+    bool PressingSelection() {
+        if (Settling) {
+            Settle();
+            return true;
+        }
+        if (!Selection) {
+            return false;
+        }
+        if (!Fence.Passed() && SinceSelecting.elapsed() < PatienceMs) {
+            return true;
+        }
+        if (!Selected.isValid()) {
+            Selected.start();
+        }
+        const qint64 left = QGuiApplication::styleHints()->mouseDoubleClickInterval() +
+                            PastDoubleClickMs - Selected.elapsed();
+        if (left > 0) {
+            Step.start(int(left)); // idle meanwhile
+            return true;
+        }
+        Step.start(0);
+        Input.MoveTo(*Selection);
+        Input.Button(1, true);
+        Input.MoveTo(Centre(AnyControl()));
+        Input.Button(1, false);
+        Fence.Send();
+        Selection.reset();
+        Selected.invalidate();
+        ++SelectionsPressed;
+        Settling = true;
+        SinceSettling.start();
+        Ticks.Ticks = -1; // no stretch watched yet
+        return true;
+    }
+
+    void Settle() {
+        const bool dragging = !Display.findChildren<QDrag*>().isEmpty();
+        if (Fence.Passed() && !dragging && Ticks.Ticks == 0) {
+            Settling = false;
+            Step.start(0);
+            return;
+        }
+        if (SinceSettling.elapsed() > PatienceMs) {
+            Fault = dragging ? QStringLiteral("a drag outlived its button")
+                             : QStringLiteral("the display's timer ticks on with the button up");
+            QDrag::cancel();
+            End();
+            return;
+        }
+        Ticks.Ticks = 0;
+        Step.start(SilenceMs);
     }
 
     // Something that should go has had many turns of the event loop and a long time: a fault.
@@ -509,6 +590,9 @@ private:
                     Fence.Send();
                 }
             }
+            return;
+        }
+        if (PressingSelection()) {
             return;
         }
         if (Event >= Until) {
@@ -585,10 +669,18 @@ private:
             Input.MoveTo(Chance(50) ? DisplayText() : Centre(AnyControl()));
             Input.Click(1, Chance(70) ? 2 : 3);
         } else if (kind < 49) { // a drag from the display's text off the display, in one motion
-            Input.MoveTo(DisplayText());
-            Input.Button(1, true);
-            Input.MoveTo(Centre(AnyControl()));
-            Input.Button(1, false);
+            if (Chance(90)) {
+                Input.MoveTo(DisplayText());
+                Input.Button(1, true);
+                Input.MoveTo(Centre(AnyControl()));
+                Input.Button(1, false);
+            } else { // from a selection a double click makes now; see PressingSelection
+                Selection = LastCharacter();
+                Input.MoveTo(*Selection);
+                Input.Click(1, 2);
+                Fence.Send();
+                SinceSelecting.start();
+            }
         } else if (kind < 52) { // a drag between any two places, in a few motions
             Input.MoveTo(Around(Form, 0));
             Input.Button(1, true);
@@ -657,6 +749,12 @@ private:
     QElapsedTimer Closed;
     QPointer<QMessageBox> Box;
     int LeftOpen = 0;
+    std::optional<QPoint> Selection; // where a double click selected, to be pressed on
+    QElapsedTimer SinceSelecting;
+    QElapsedTimer Selected; // since the window saw that double click
+    bool Settling = false;
+    QElapsedTimer SinceSettling;
+    TTimerCount Ticks; // the display's
 };
 
 } // namespace
@@ -711,7 +809,8 @@ private slots:
             }
         }
 
-        qInfo("soak: %d error boxes came up and went", stream.Boxes);
+        qInfo("soak: %d error boxes came up and went, %d selections were pressed on and dragged",
+              stream.Boxes, stream.SelectionsPressed);
 
         // No input now: whatever ticks on the display stops within a few seconds.
         bool settled = false;
