@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyleHints>
 #include <QTextCursor>
 #include <QTimer>
@@ -548,7 +549,9 @@ private:
             return;
         }
         QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible()) {
+        if (box == nullptr || !box->isVisible()) {
+            Box = nullptr; // the window shows its one box again: each showing is a box of its own
+        } else {
             if (box != Box) {
                 Box = box;
                 ++Boxes;
@@ -669,7 +672,7 @@ private:
             Input.MoveTo(Chance(50) ? DisplayText() : Centre(AnyControl()));
             Input.Click(1, Chance(70) ? 2 : 3);
         } else if (kind < 49) { // a drag from the display's text off the display, in one motion
-            if (Chance(90)) {
+            if (Chance(80)) {
                 Input.MoveTo(DisplayText());
                 Input.Button(1, true);
                 Input.MoveTo(Centre(AnyControl()));
@@ -772,6 +775,8 @@ private slots:
         const auto seed = std::uint32_t(FromEnvironment("QUORVEL_SOAK_SEED", int(DefaultSeed)));
         const int events = FromEnvironment("QUORVEL_SOAK_EVENTS", DefaultEvents);
         CrashSeed = seed;
+        // A box asked for while one is still in its exec would not come up: a failure unseen.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call detected")));
         qInfo("soak: %d events of seed %u (QUORVEL_SOAK_SEED, QUORVEL_SOAK_EVENTS)", events, seed);
 
         TServerInput input;
