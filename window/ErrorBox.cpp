@@ -67,7 +67,8 @@ void ExecErrorBox(QWidget& parent, const QString& title, const QString& text,
     // One box for the window's whole life, shown again for each failure: Qt keeps a little of
     // every box it makes and destroys (its icon's pixmaps in the pixmap cache among it), which a
     // day of failures adds up. A box asked for while the window's own is up gets one of its own.
-    auto* box = parent.findChild<TErrorBox*>(ErrorBoxName, Qt::FindDirectChildrenOnly);
+    auto* box = dynamic_cast<TErrorBox*>(
+        parent.findChild<QMessageBox*>(ErrorBoxName, Qt::FindDirectChildrenOnly));
     std::unique_ptr<TErrorBox> nested;
     if (box == nullptr) {
         box = MakeErrorBox(parent, icon);
