@@ -72,6 +72,12 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        // Qt 6.8 gives the window the size a maximized or full-screen state is configured with,
+        // fixed size or not; the window's layout has one size, so it takes that one back.
+        if (event->type() == QEvent::Resize && PlatformWindow.size() != Window.minimumSize()) {
+            PlatformWindow.resize(Window.minimumSize());
+            return false;
+        }
         // A spontaneous change is the compositor's: the state it has configured.
         if (event->type() != QEvent::WindowStateChange || !event->spontaneous()) {
             return false;

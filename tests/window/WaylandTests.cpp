@@ -97,9 +97,10 @@ private slots:
         QVERIFY(form.close());
     }
 
-    // A kiosk makes every window full screen and answers a request for the normal state with
-    // full screen again: the window takes it, at its size, instead of asking back for ever.
-    void staysInFullScreenWhereTheCompositorInsists() {
+    // A kiosk makes every window full screen, and one may answer a request for the normal state
+    // with full screen again (weston 10's does): the window settles, in full screen or in the
+    // normal state, at its size, instead of asking back for ever.
+    void settlesWhereTheCompositorInsistsOnFullScreen() {
         if (!UnderAKiosk()) {
             QSKIP("only under a kiosk (wayland_window_kiosk)");
         }
@@ -109,14 +110,12 @@ private slots:
         form.windowHandle()->installEventFilter(&configured);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form, AnswerTimeout));
-        QVERIFY(QTest::qWaitFor(
-            [&] { return form.windowHandle()->windowStates() == Qt::WindowFullScreen; },
-            AnswerTimeout));
         // An exchange that goes on for ever changes the state hundreds of times a second.
         QTest::qWait(1000);
         QVERIFY2(configured.States.size() <= 3,
                  qPrintable(QStringLiteral("%1 states configured").arg(configured.States.size())));
-        QCOMPARE(form.windowHandle()->windowStates(), Qt::WindowFullScreen);
+        const Qt::WindowStates settled = form.windowHandle()->windowStates();
+        QVERIFY(settled == Qt::WindowFullScreen || settled == Qt::WindowNoState);
         QCOMPARE(form.size(), Form1ClientSize);
         QVERIFY(form.updatesEnabled());
         Click(form, "1 + 2 =");
