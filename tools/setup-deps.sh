@@ -70,7 +70,9 @@ for package in "${missing[@]}"; do
     known+="$arch "
 done
 
+# Another apt (a desktop's unattended upgrades, a second build) may hold the lock a while: wait
+# for it rather than fail.
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
 echo "setup-deps: installing ${missing[*]}"
-"${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+"${run[@]}" "${apt[@]}" update -q
+"${run[@]}" "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
