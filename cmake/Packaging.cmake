@@ -89,11 +89,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvel <packages@quorvel.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quorvel.example/)
-# The package is for the machine cpack runs on (the architecture dpkg --print-architecture
-# names), as the binaries are. The Qt, MPFR and C++ libraries come from the binaries themselves
-# (dpkg-shlibdeps; MPFR's package brings GMP, whose functions nothing of ours calls); the faces
-# the window maps its fonts to are named here, since nothing links against them. Qt's own texts
-# in Russian and native Wayland are worth having but not needed to run.
+# The package is labelled with the architecture its programs are built for: cpack's own label is
+# the machine it runs on, wrong for a cross build, whose toolchain file names the target.
+if(QUORVEL_CROSS_DEB_ARCH)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${QUORVEL_CROSS_DEB_ARCH})
+endif()
+# The Qt, MPFR and C++ libraries come from the binaries themselves (dpkg-shlibdeps; MPFR's
+# package brings GMP, whose functions nothing of ours calls); the faces the window maps its fonts
+# to are named here, since nothing links against them. Qt's own texts in Russian and native
+# Wayland are worth having but not needed to run.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-linuxlibertine, fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")

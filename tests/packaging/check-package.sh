@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build and checks it.
-#   check-package.sh contents BUILD_DIR          what it holds, depends on and recommends, and
-#                                                 that it is for this machine's architecture
+#   check-package.sh contents BUILD_DIR [ARCH]   what it holds, depends on and recommends, and
+#                                                 that it is labelled ARCH, the architecture its
+#                                                 programs are for (this machine's if not given)
 #   check-package.sh lintian BUILD_DIR [TAG...]   lintian passes it, and reports no tag but the
 #                                                 ones named (each explained in Packaging.cmake)
 # BUILD_DIR may also be a .deb file, which is then checked as it is.
@@ -9,6 +10,10 @@ set -euo pipefail
 mode=$1
 build=$2
 shift 2
+target=$(dpkg --print-architecture)
+if [[ $mode == contents && $# -gt 0 ]]; then
+    target=$1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -51,10 +56,9 @@ check_contents() {
         { echo "Recommends is '$recommends'"; failed=1; }
     version=$(dpkg-deb --field "$package" Version)
     [[ "$version" == "1.1.0.0" ]] || { echo "version $version, not 1.1.0.0"; failed=1; }
-    # Built for the machine it is made on, whichever that is.
     architecture=$(dpkg-deb --field "$package" Architecture)
-    [[ "$architecture" == "$(dpkg --print-architecture)" ]] ||
-        { echo "built for $architecture on $(dpkg --print-architecture)"; failed=1; }
+    [[ "$architecture" == "$target" ]] ||
+        { echo "labelled $architecture, its programs are for $target"; failed=1; }
 
     # A native package's changelog names the version it describes first.
     dpkg-deb -x "$package" "$work/root"
