@@ -178,5 +178,10 @@ if [[ -n $stream ]]; then
 fi
 summary="$outcome: built $built, tests passed $tests"
 [[ -n $stream ]] && summary+=", stream identical $stream_result"
-say "$summary"
+steps=(packages build tests stream)
+spent=
+for index in "${!times[@]}"; do
+    spent+="${spent:+, }${steps[index]} ${times[index]} s"
+done
+say "$summary ($spent)"
 finish "$outcome"
