@@ -272,11 +272,14 @@ private slots:
                             QStringLiteral("%1 at %2, %3: a blend").arg(key.Name).arg(x).arg(y)));
                 }
             }
-            // Where the drawing has ink, the picture has as much at the same place.
-            const double factor = double(shown.width()) / drawing.width();
+            // Where the drawing has ink, the picture has as much at the same place. A pixel's
+            // centre is mapped in integers: it can fall on an edge exactly (17.5 × 32/35 = 16),
+            // where a rounded factor gives one side or the other, as the processor rounds.
+            const int from = 2 * drawing.width();
+            const int to = shown.width();
             for (int y = 0; y < drawing.height(); ++y) {
                 for (int x = 0; x < drawing.width(); ++x) {
-                    const QPoint at(int((x + 0.5) * factor), int((y + 0.5) * factor));
+                    const QPoint at((2 * x + 1) * to / from, (2 * y + 1) * to / from);
                     QVERIFY2(qAlpha(shown.pixel(at)) >= qAlpha(drawing.pixel(x, y)),
                              qPrintable(QStringLiteral("%1: the drawing's %2, %3 is lost")
                                             .arg(key.Name)
