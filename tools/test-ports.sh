@@ -24,13 +24,14 @@ failed=0
 for preset in "${presets[@]}"; do
     log=$logs/$preset.log
     echo "test-ports: $preset ..."
-    if ! "$tools/cross-test.sh" --stream "$keys" --seed "$seed" --result "$results" "$preset" \
+    if "$tools/cross-test.sh" --stream "$keys" --seed "$seed" --result "$results" "$preset" \
         >"$log" 2>&1; then
+        tail -n 1 "$log"
+    else
         failed=1
         echo "test-ports: $preset failed; the end of $log:"
         tail -n 40 "$log" | sed 's/^/    /'
     fi
-    tail -n 1 "$log"
 done
 
 release=$(. /etc/os-release && echo "Debian ${VERSION_ID:-} (${VERSION_CODENAME:-})")
