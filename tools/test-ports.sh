@@ -48,8 +48,8 @@ for line in open(sys.argv[1], encoding="utf-8"):
     if outcome == "skipped":
         rows.append((name, "skipped", "-", "-", seconds, note))
     else:
-        rows.append((name, built, tests, stream, seconds, note if outcome == "passed" else
-                     f"FAILED: {note}"))
+        rows.append((name, built, tests, stream, seconds,
+                     note if outcome == "passed" else f"failed ({note})"))
 widths = [max(len(row[column]) for row in rows) for column in range(5)]
 for row in rows:
     print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)) + "  " + row[5])
