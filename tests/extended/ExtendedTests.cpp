@@ -2,8 +2,6 @@
 // checked against MPFR at a high precision.
 #include "Extended.h"
 #include "ExtendedMpfr.h"
-#include "Faults.h"
-#include "NumberText.h"
 #include "ScopedEnvironment.h"
 #include "WideFloat.h"
 
@@ -102,8 +100,8 @@ TEST(Extended, ConstantsHaveTheirBits) {
     EXPECT_EQ(Fields(Log2E), "+3FFF:B8AA3B295C17F0BC");
     EXPECT_EQ(Fields(PercentFactor), "+3FF8:A3D70A3D70A3D70A");
     EXPECT_EQ(Fields(ZeroThreshold), "+3FD0:B424DC35095CD80F");
-    EXPECT_EQ(Parse("0,01", ','), PercentFactor);
-    EXPECT_EQ(Parse("1E-14", ','), ZeroThreshold);
+    EXPECT_EQ(FromDecimalText("0.01e0"), PercentFactor);
+    EXPECT_EQ(FromDecimalText("1e-14"), ZeroThreshold);
 }
 
 TEST(StoreDouble, RoundsToNearestEvenIntoTheSubnormalsAndOverflowsPastTheLargest) {
@@ -174,9 +172,9 @@ TEST(RoundToInteger, RoundsHalvesToEvenAtEveryMagnitude) {
 // library sharing the process may narrow it, and a new thread starts with MPFR's default one.
 TEST(CheckedSteps, KeepTheExtendedRangeWhateverTheThreadHad) {
     const auto results = [] {
-        const Extended tiny = Parse("1E-4940", ',');
+        const Extended tiny = FromDecimalText("1e-4940");
         return Fields(Mul(tiny, 0.25)) + Fields(Div(Extended::Largest(), 1 + DBL_EPSILON)) +
-               Fields(Sqrt(tiny)) + Fields(Exp(-11398)) + Fields(Parse("2E-4951", ','));
+               Fields(Sqrt(tiny)) + Fields(Exp(-11398)) + Fields(FromDecimalText("2e-4951"));
     };
     MakeFloatingPointSettings();
     const std::string expected = results();
@@ -451,8 +449,10 @@ TEST(FromDecimalText, IgnoresTheProcessLocale) {
     EXPECT_EQ(Fields(FromDecimalText("18446744073709551617.0000000000000000000001e0")),
               "+403F:8000000000000001");
     EXPECT_EQ(Fields(FromDecimalText("1.8225997659412373013e-4951")), "+0000:0000000000000001");
-    EXPECT_EQ(Format(Extended::FromFields(false, 0x403E, 0x8AC7230489E80005), ','),
-              "1E19"); // a tie at the 18th digit goes through MPFR
+    // A tie at the 18th digit, which goes through MPFR: to even.
+    const TDecimalDigits tie = DecimalDigits(1000000000000000005ULL);
+    EXPECT_EQ(std::string(tie.Digits, 18) + " " + std::to_string(tie.Exponent),
+              "100000000000000000 19");
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #pragma once
 
-// The bridge between Extended and MPFR, for the engine's own files: numbers of 64 bits whose
+// The bridge between Extended and MPFR, for the numbers' own files: numbers of 64 bits whose
 // significand lives in the object, so a step allocates nothing, the rounding into the format, and
 // the faults a result stands for.
 #include "Extended.h"
-#include "Faults.h"
 
 #include <gmp.h>
 #include <mpfr.h>

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -153,6 +154,28 @@ inline constexpr Extended PercentFactor = FromBits(0xA3D70A3D70A3D70AULL, -70);
 inline constexpr Extended Log2E = FromBits(0xB8AA3B295C17F0BCULL, -63);
 // ln 2 rounded to the extended format, the factor of the natural logarithm.
 inline constexpr Extended Ln2 = FromBits(0xB17217F7D1CF79ACULL, -64);
+
+// The numeric faults a step raises. Each carries the error box's text without its closing full
+// stop.
+class EMathError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+};
 
 // The arithmetic runs in MPFR, whose exponent range belongs to the thread: this sets it to the
 // extended format's for the calling thread. Every key sets it afresh, and every step checks it,
