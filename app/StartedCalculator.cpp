@@ -1,7 +1,6 @@
 #include "StartedCalculator.h"
 
 #include "Application.h"
-#include "Extended.h"
 #include "NumberText.h"
 #include "StartupMessages.h"
 
@@ -12,7 +11,6 @@ namespace {
 // What holds before Qt starts; the separator is read once, here.
 char PrepareBeforeQt() {
     HoldStartupMessages();
-    MakeFloatingPointSettings();
     return ReadDecimalSeparator();
 }
 

@@ -12,9 +12,6 @@ namespace {
 
 // Runs one action on the engine and turns its failure into the error box's text.
 template <typename TAction> std::optional<std::string> Guarded(TAction&& action) {
-    // The arithmetic's exponent range belongs to the thread, and a library loaded into the
-    // process may have changed it: it is set afresh before every key.
-    MakeFloatingPointSettings();
     try {
         action();
         return std::nullopt;

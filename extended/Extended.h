@@ -177,12 +177,8 @@ public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
-// The arithmetic runs in MPFR, whose exponent range belongs to the thread: this sets it to the
-// extended format's for the calling thread. Every key sets it afresh, and every step checks it,
-// so a library sharing the process cannot change a result.
-void MakeFloatingPointSettings();
-
-// Checked steps: each computes one rounded extended result and throws the fault it raises.
+// Checked steps: each computes one rounded extended result and throws the fault it raises. They
+// may be called from any thread, whatever MPFR settings the thread or the process has.
 Extended Add(Extended a, Extended b);
 Extended Sub(Extended a, Extended b);
 Extended Mul(Extended a, Extended b);

@@ -29,11 +29,6 @@ std::uint64_t ShiftRightRounded(std::uint64_t x, int shift) {
 
 } // namespace
 
-void MakeFloatingPointSettings() {
-    mpfr_set_emin(ExtendedMinExponent);
-    mpfr_set_emax(ExtendedMaxExponent);
-}
-
 Extended Add(Extended a, Extended b) {
     return Checked(Rounded(mpfr_add, a, b));
 }

@@ -30,10 +30,13 @@ inline Extended Checked(Extended result) {
     return result;
 }
 
-// Puts the extended format's exponent range back when something in the process changed it.
+// Gives MPFR the extended format's exponent range. The range belongs to the thread and anything
+// in the process may change it, so every step that reaches MPFR calls this first: the one place
+// that holds for every caller, thread and library.
 inline void CheckExponentRange() {
     if (mpfr_get_emin() != ExtendedMinExponent || mpfr_get_emax() != ExtendedMaxExponent) {
-        MakeFloatingPointSettings();
+        mpfr_set_emin(ExtendedMinExponent);
+        mpfr_set_emax(ExtendedMaxExponent);
     }
 }
 

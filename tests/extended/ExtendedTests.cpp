@@ -176,7 +176,7 @@ TEST(CheckedSteps, KeepTheExtendedRangeWhateverTheThreadHad) {
         return Fields(Mul(tiny, 0.25)) + Fields(Div(Extended::Largest(), 1 + DBL_EPSILON)) +
                Fields(Sqrt(tiny)) + Fields(Exp(-11398)) + Fields(FromDecimalText("2e-4951"));
     };
-    MakeFloatingPointSettings();
+    CheckExponentRange();
     const std::string expected = results();
     EXPECT_EQ(expected.substr(0, 22), "+0000:0000000198C9E398"); // 1E-4940 / 4, ties to even
 
@@ -240,7 +240,7 @@ Extended Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_
         }
         if (inexact == 0 || !mpfr_regular_p(exact.Get()) ||
             mpfr_can_round(exact.Get(), precision - 2, MPFR_RNDN, MPFR_RNDZ, 65) != 0) {
-            MakeFloatingPointSettings();
+            CheckExponentRange();
             TMpfr64 result;
             const int ternary = mpfr_set(result.Get(), exact.Get(), MPFR_RNDN);
             return result.Rounded(mpfr_check_range(result.Get(), ternary, MPFR_RNDN));
@@ -287,7 +287,7 @@ Extended RandomValue(std::mt19937_64& random, int lowest, int highest) {
 // approximation lies well within the bound it is rounded with (a sixteenth of it), and each
 // result is the correctly rounded one.
 TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
-    MakeFloatingPointSettings();
+    CheckExponentRange();
     std::mt19937_64 random(19);
     const auto check = [](const char* name, Extended result, Extended expected, Extended a,
                           Extended b) {
@@ -384,7 +384,7 @@ TEST(WideFloat, PowersOfTenAndReciprocalsStayWithinTheirBounds) {
         mpfr_ui_div(exact.Get(), 1, divisor.Get(), MPFR_RNDN);
         ASSERT_LT(UnitsOff(wide::Reciprocal(d), exact.Get()), 64) << high << " " << low;
     }
-    MakeFloatingPointSettings();
+    CheckExponentRange();
 }
 
 // 18 digits rounded to nearest with ties to even, and their exponent.
