@@ -65,10 +65,10 @@ std::int64_t RoundToInteger(Extended x) {
     if (!x.IsFinite()) {
         throw EInvalidOp();
     }
-    const int exponent = x.Exponent() - Extended::Bias; // of the integer bit
-    if (x.IsZeroOrSubnormal() || exponent < -1) {
+    if (x.IsZeroOrSubnormal() || x.BinaryExponent() < 0) {
         return 0; // below one half
     }
+    const int exponent = x.BinaryExponent() - 1; // of the integer bit
     if (exponent >= 63) {
         // Only -2^63 itself fits.
         if (x.IsNegative() && exponent == 63 && x.Significand() == Extended::IntegerBit) {
@@ -95,7 +95,7 @@ void StoreDouble(Extended value, double& target) {
     // Extended subnormal values lie far below half the smallest double: they become zeros.
     std::uint64_t bits = sign;
     if (!value.IsZeroOrSubnormal()) {
-        const int exponent = value.Exponent() - Extended::Bias; // of the integer bit
+        const int exponent = value.BinaryExponent() - 1; // of the integer bit
         if (exponent > 1023) {
             throw EOverflow();
         }

@@ -83,8 +83,7 @@ Extended RoundExactly(TWide exact) {
         significand = half;
         ++exponent;
     }
-    return Extended::FromFields(
-        exact.Negative, static_cast<std::uint16_t>(exponent - 1 + Extended::Bias), significand);
+    return Extended::FromSignificand(exact.Negative, exponent, significand);
 }
 
 // ln 2 as loaded, the factor of the logarithm: 0xB17217F7D1CF79AC x 2^-64.

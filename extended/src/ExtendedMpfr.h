@@ -12,13 +12,6 @@ namespace quorvel {
 
 static_assert(GMP_NAIL_BITS == 0 && (GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32));
 
-// MPFR writes a number as 0.1xxx x 2^e. The smallest subnormal value, 2^-16445, has e = -16444;
-// the largest finite one lies below 2^16384.
-inline constexpr mpfr_exp_t ExtendedMinExponent = -16444;
-inline constexpr mpfr_exp_t ExtendedMaxExponent = 16384;
-// e of the smallest normal value, 2^-16382.
-inline constexpr mpfr_exp_t ExtendedMinNormalExponent = -16381;
-
 // A NaN result is an invalid operation, and an infinite one an overflow.
 inline Extended Checked(Extended result) {
     if (result.IsNaN()) {
@@ -34,9 +27,10 @@ inline Extended Checked(Extended result) {
 // in the process may change it, so every step that reaches MPFR calls this first: the one place
 // that holds for every caller, thread and library.
 inline void CheckExponentRange() {
-    if (mpfr_get_emin() != ExtendedMinExponent || mpfr_get_emax() != ExtendedMaxExponent) {
-        mpfr_set_emin(ExtendedMinExponent);
-        mpfr_set_emax(ExtendedMaxExponent);
+    if (mpfr_get_emin() != Extended::MinBinaryExponent ||
+        mpfr_get_emax() != Extended::MaxBinaryExponent) {
+        mpfr_set_emin(Extended::MinBinaryExponent);
+        mpfr_set_emax(Extended::MaxBinaryExponent);
     }
 }
 
@@ -72,11 +66,8 @@ public:
             mpfr_custom_init_set(Value, sign * MPFR_ZERO_KIND, 0, 64, Limbs);
         } else {
             // A subnormal value is normalised: its exponent lies below the normal range.
-            const int shift = std::countl_zero(x.Significand());
-            const mpfr_exp_t exponent = x.Exponent() == 0 ? ExtendedMinNormalExponent - shift
-                                                          : x.Exponent() - Extended::Bias + 1;
-            PutSignificand(Limbs, x.Significand() << shift);
-            mpfr_custom_init_set(Value, sign * MPFR_REGULAR_KIND, exponent, 64, Limbs);
+            PutSignificand(Limbs, x.Significand() << std::countl_zero(x.Significand()));
+            mpfr_custom_init_set(Value, sign * MPFR_REGULAR_KIND, x.BinaryExponent(), 64, Limbs);
         }
     }
 
@@ -105,14 +96,8 @@ public:
         if (mpfr_zero_p(Value)) {
             return Extended::FromFields(negative, 0, 0);
         }
-        const mpfr_exp_t exponent = mpfr_get_exp(Value);
-        const std::uint64_t significand = GetSignificand(Limbs);
-        if (exponent < ExtendedMinNormalExponent) {
-            return Extended::FromFields(negative, 0,
-                                        significand >> (ExtendedMinNormalExponent - exponent));
-        }
-        return Extended::FromFields(
-            negative, static_cast<std::uint16_t>(exponent - 1 + Extended::Bias), significand);
+        return Extended::FromSignificand(negative, static_cast<int>(mpfr_get_exp(Value)),
+                                         GetSignificand(Limbs));
     }
 
 private:

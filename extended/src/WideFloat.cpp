@@ -41,11 +41,10 @@ std::optional<Extended> RoundToExtended(TWide x, std::uint64_t errorUnits) {
         significand = half;
         ++exponent;
     }
-    if (exponent < ExtendedMinNormalExponent || exponent > ExtendedMaxExponent) {
+    if (exponent < Extended::MinNormalBinaryExponent || exponent > Extended::MaxBinaryExponent) {
         return std::nullopt;
     }
-    return Extended::FromFields(
-        x.Negative, static_cast<std::uint16_t>(exponent - 1 + Extended::Bias), significand);
+    return Extended::FromSignificand(x.Negative, exponent, significand);
 }
 
 namespace {

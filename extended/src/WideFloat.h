@@ -155,8 +155,7 @@ constexpr TWide Normalized(TUInt128 significand, int exponent, bool negative) {
 // An extended value, exactly (finite, and not zero).
 constexpr TWide FromExtended(Extended x) {
     const int shift = std::countl_zero(x.Significand());
-    const int exponent = x.Exponent() == 0 ? -16381 - shift : x.Exponent() - Extended::Bias + 1;
-    return {{x.Significand() << shift, 0}, exponent, x.IsNegative()};
+    return {{x.Significand() << shift, 0}, x.BinaryExponent(), x.IsNegative()};
 }
 
 constexpr TWide Negated(TWide x) {

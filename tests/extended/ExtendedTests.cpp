@@ -269,17 +269,17 @@ int Cosine(mpfr_ptr result, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t rounding) {
 }
 
 // A random value with a significand of 64 random bits and an exponent of the integer bit between
-// the two given (the lowest, the format's minimum -16382, reaching into the subnormals).
+// the two given (below the format's minimum, -16382, reaching into the subnormals).
 Extended RandomValue(std::mt19937_64& random, int lowest, int highest) {
     const std::uint64_t significand = random();
     const std::uint64_t span = static_cast<std::uint64_t>(highest - lowest + 1);
     const int exponent = lowest + static_cast<int>(random() % span);
     const bool negative = (random() & 1) != 0;
-    if (exponent < -16382) {
-        return Extended::FromFields(negative, 0, significand >> (-16382 - exponent + 1));
+    if (exponent < Extended::MinNormalBinaryExponent - 1) {
+        return Extended::FromFields(negative, 0,
+                                    significand >> (Extended::MinNormalBinaryExponent - exponent));
     }
-    return Extended::FromFields(negative, static_cast<std::uint16_t>(exponent + Extended::Bias),
-                                significand | Extended::IntegerBit);
+    return Extended::FromSignificand(negative, exponent + 1, significand | Extended::IntegerBit);
 }
 
 // The fast paths' results against the reference, over random arguments in each function's
