@@ -6,16 +6,6 @@ namespace quorvel {
 
 namespace {
 
-// One MPFR step on two extended operands, rounded once into the format.
-Extended Rounded(int (*step)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), Extended a,
-                 Extended b) {
-    CheckExponentRange();
-    const TMpfr64 x(a);
-    const TMpfr64 y(b);
-    TMpfr64 result;
-    return result.Rounded(step(result.Get(), x.Get(), y.Get(), MPFR_RNDN));
-}
-
 // x >> shift rounded to nearest, ties to even, for shift from 1 to 64.
 std::uint64_t ShiftRightRounded(std::uint64_t x, int shift) {
     if (shift == 64) {
@@ -30,15 +20,15 @@ std::uint64_t ShiftRightRounded(std::uint64_t x, int shift) {
 } // namespace
 
 Extended Add(Extended a, Extended b) {
-    return Checked(Rounded(mpfr_add, a, b));
+    return Checked(ByMpfr(mpfr_add, a, b));
 }
 
 Extended Sub(Extended a, Extended b) {
-    return Checked(Rounded(mpfr_sub, a, b));
+    return Checked(ByMpfr(mpfr_sub, a, b));
 }
 
 Extended Mul(Extended a, Extended b) {
-    return Checked(Rounded(mpfr_mul, a, b));
+    return Checked(ByMpfr(mpfr_mul, a, b));
 }
 
 Extended Div(Extended a, Extended b) {
@@ -48,17 +38,14 @@ Extended Div(Extended a, Extended b) {
         }
         throw EZeroDivide();
     }
-    return Checked(Rounded(mpfr_div, a, b));
+    return Checked(ByMpfr(mpfr_div, a, b));
 }
 
 Extended Sqrt(Extended x) {
     if (x < 0) {
         throw EInvalidOp();
     }
-    CheckExponentRange();
-    const TMpfr64 operand(x);
-    TMpfr64 result;
-    return Checked(result.Rounded(mpfr_sqrt(result.Get(), operand.Get(), MPFR_RNDN)));
+    return Checked(ByMpfr(mpfr_sqrt, x));
 }
 
 std::int64_t RoundToInteger(Extended x) {

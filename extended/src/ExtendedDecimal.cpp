@@ -47,11 +47,10 @@ std::optional<std::uint64_t> EighteenDigits(const TWide& magnitude, int k) {
         scaled.Exponent == 64 ? scaled.Significand.Hi
                               : wide::ShiftRight(scaled.Significand, 128 - scaled.Exponent).Lo;
     const std::uint64_t fraction = wide::ShiftLeft(scaled.Significand, scaled.Exponent).Hi;
-    constexpr std::uint64_t half = 1ULL << 63;
-    if ((fraction >= half ? fraction - half : half - fraction) <= ErrorUnits) {
+    if (wide::RoundingInDoubt(fraction, ErrorUnits)) {
         return std::nullopt;
     }
-    const std::uint64_t rounded = whole + (fraction > half ? 1 : 0);
+    const std::uint64_t rounded = whole + (fraction > 1ULL << 63 ? 1 : 0);
     if (rounded < TenTo17 || rounded > TenTo18) {
         return std::nullopt;
     }
@@ -139,7 +138,7 @@ Extended FromDecimalByMpfr(const TDecimalText& parts) {
     CheckExponentRange();
     TMpfr64 result;
     char* end = nullptr;
-    return result.Rounded(mpfr_strtofr(result.Get(), digits.c_str(), &end, 10, MPFR_RNDN));
+    return result.StepResult(mpfr_strtofr(result.Get(), digits.c_str(), &end, 10, MPFR_RNDN));
 }
 
 } // namespace

@@ -73,30 +73,17 @@ TUInt128 Horner(const std::array<TUInt128, Size>& c, std::size_t first, std::siz
     return sum;
 }
 
-// An exact wide value rounded once into the format, ties to even; it lies in the normal range.
-Extended RoundExactly(TWide exact) {
-    constexpr std::uint64_t half = 1ULL << 63;
-    const std::uint64_t below = exact.Significand.Lo;
-    std::uint64_t significand = exact.Significand.Hi;
-    int exponent = exact.Exponent;
-    if ((below > half || (below == half && (significand & 1) != 0)) && ++significand == 0) {
-        significand = half;
-        ++exponent;
-    }
-    return Extended::FromSignificand(exact.Negative, exponent, significand);
-}
-
 // ln 2 as loaded, the factor of the logarithm: 0xB17217F7D1CF79AC x 2^-64.
 constexpr TWide LoadedLn2 = wide::FromExtended(Ln2);
 
 // ln 2 x exponent exactly, then one rounding: the logarithm of 2^exponent.
-Extended LnOfPowerOfTwo(int exponent) {
+std::optional<Extended> LnOfPowerOfTwo(int exponent) {
     if (exponent == 0) {
         return 0;
     }
     const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
-    return RoundExactly(
-        wide::Normalized(wide::MulFull(LoadedLn2.Significand.Hi, magnitude), 64, exponent < 0));
+    return wide::RoundToExtended(
+        wide::Normalized(wide::MulFull(LoadedLn2.Significand.Hi, magnitude), 64, exponent < 0), 0);
 }
 
 std::optional<TWide> LnApproximation(Extended x) {
@@ -136,6 +123,7 @@ std::optional<TWide> LnApproximation(Extended x) {
 
 // MPFR's log2 at a growing precision, times the loaded ln 2 exactly, until the product rounds.
 Extended LnByMpfr(Extended x) {
+    CheckExponentRange();
     const TMpfr64 operand(x);
     const TMpfr64 factor(Ln2);
     for (mpfr_prec_t precision = 128;; precision *= 2) {
@@ -148,7 +136,7 @@ Extended LnByMpfr(Extended x) {
         if (inexact == 0 ||
             mpfr_can_round(product.Get(), precision - 1, MPFR_RNDN, MPFR_RNDZ, 64 + 1) != 0) {
             TMpfr64 result;
-            return result.Rounded(mpfr_set(result.Get(), product.Get(), MPFR_RNDN));
+            return result.StepResult(mpfr_set(result.Get(), product.Get(), MPFR_RNDN));
         }
     }
 }
@@ -330,26 +318,13 @@ std::optional<TWide> ArcTan2Approximation(Extended y, Extended x) {
     return angle;
 }
 
-// The result of an MPFR function of one extended argument, rounded into the format.
-Extended ByMpfr(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Extended x) {
-    const TMpfr64 operand(x);
-    TMpfr64 result;
-    return result.Rounded(function(result.Get(), operand.Get(), MPFR_RNDN));
-}
-
-// An approximation rounded into the format, where its error bound allows.
-std::optional<Extended> Rounded(const std::optional<TWide>& approximation) {
-    return approximation ? wide::RoundToExtended(*approximation, wide::ApproximationErrorUnits)
-                         : std::nullopt;
-}
-
 // 0 from 2^63 radians up, as the keys have always had it.
 Extended SinOrCos(Extended radians, bool cosine) {
     if (radians.Abs() >= TwoTo63) {
         return 0;
     }
-    CheckExponentRange();
-    const std::optional<Extended> fast = Rounded(SinOrCosApproximation(radians, cosine));
+    const std::optional<Extended> fast = wide::RoundToExtended(
+        SinOrCosApproximation(radians, cosine), wide::ApproximationErrorUnits);
     return Checked(fast ? *fast : ByMpfr(cosine ? mpfr_cos : mpfr_sin, radians));
 }
 
@@ -381,20 +356,21 @@ Extended Ln(Extended x) {
     if (x.IsInfinite()) {
         throw EOverflow();
     }
-    CheckExponentRange();
     const TWide wideX = wide::FromExtended(x);
-    const std::optional<Extended> fast = wideX.Significand.Hi == Extended::IntegerBit
-                                             ? LnOfPowerOfTwo(wideX.Exponent - 1)
-                                             : Rounded(LnApproximation(x));
+    const std::optional<Extended> fast =
+        wideX.Significand.Hi == Extended::IntegerBit
+            ? LnOfPowerOfTwo(wideX.Exponent - 1)
+            : wide::RoundToExtended(LnApproximation(x), wide::ApproximationErrorUnits);
     return Checked(fast ? *fast : LnByMpfr(x));
 }
 
 Extended Exp(Extended x) {
     const Extended power = Mul(x, Log2E);
-    CheckExponentRange();
     // |power| < 2^-65: 2^power lies within half a unit of 1.
     const bool nearZero = power.IsFinite() && power.Abs() < FromBits(1, -65);
-    const std::optional<Extended> fast = nearZero ? Extended(1) : Rounded(Exp2Approximation(power));
+    const std::optional<Extended> fast =
+        nearZero ? Extended(1)
+                 : wide::RoundToExtended(Exp2Approximation(power), wide::ApproximationErrorUnits);
     return Checked(fast ? *fast : ByMpfr(mpfr_exp2, power));
 }
 
@@ -407,16 +383,10 @@ Extended Cos(Extended radians) {
 }
 
 Extended ArcTan2(Extended y, Extended x) {
-    CheckExponentRange();
     // Zeros, infinities and NaNs take MPFR's rules, which are the IEEE ones.
-    const std::optional<Extended> fast = Rounded(ArcTan2Approximation(y, x));
-    if (fast) {
-        return Checked(*fast);
-    }
-    const TMpfr64 a(y);
-    const TMpfr64 b(x);
-    TMpfr64 result;
-    return Checked(result.Rounded(mpfr_atan2(result.Get(), a.Get(), b.Get(), MPFR_RNDN)));
+    const std::optional<Extended> fast =
+        wide::RoundToExtended(ArcTan2Approximation(y, x), wide::ApproximationErrorUnits);
+    return Checked(fast ? *fast : ByMpfr(mpfr_atan2, y, x));
 }
 
 } // namespace quorvel

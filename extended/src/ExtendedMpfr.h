@@ -24,8 +24,8 @@ inline Extended Checked(Extended result) {
 }
 
 // Gives MPFR the extended format's exponent range. The range belongs to the thread and anything
-// in the process may change it, so every step that reaches MPFR calls this first: the one place
-// that holds for every caller, thread and library.
+// in the process may change it, so every way into MPFR with extended values calls this first:
+// the one place that holds for every caller, thread and library.
 inline void CheckExponentRange() {
     if (mpfr_get_emin() != Extended::MinBinaryExponent ||
         mpfr_get_emax() != Extended::MaxBinaryExponent) {
@@ -79,7 +79,7 @@ public:
 
     // The value, which a correctly rounded step with this ternary value left here, rounded once
     // into the format: MPFR rounds again below the normal range, knowing how the first went.
-    Extended Rounded(int ternary) {
+    Extended StepResult(int ternary) {
         mpfr_subnormalize(Value, ternary, MPFR_RNDN);
         return ToExtended();
     }
@@ -118,5 +118,22 @@ public:
 private:
     mpfr_t Value;
 };
+
+// An MPFR function of one or two extended operands, rounded once into the format.
+inline Extended ByMpfr(int (*step)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Extended x) {
+    CheckExponentRange();
+    const TMpfr64 operand(x);
+    TMpfr64 result;
+    return result.StepResult(step(result.Get(), operand.Get(), MPFR_RNDN));
+}
+
+inline Extended ByMpfr(int (*step)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), Extended a,
+                       Extended b) {
+    CheckExponentRange();
+    const TMpfr64 x(a);
+    const TMpfr64 y(b);
+    TMpfr64 result;
+    return result.StepResult(step(result.Get(), x.Get(), y.Get(), MPFR_RNDN));
+}
 
 } // namespace quorvel

@@ -25,26 +25,23 @@ TWide Reciprocal(TWide d) {
     return Normalized(y1, 1 - d.Exponent, d.Negative);
 }
 
-std::optional<Extended> RoundToExtended(TWide x, std::uint64_t errorUnits) {
-    if (x.IsZero()) {
+std::optional<Extended> RoundToExtended(const std::optional<TWide>& x, std::uint64_t errorUnits) {
+    if (!x || x->IsZero() || RoundingInDoubt(x->Significand.Lo, errorUnits)) {
         return std::nullopt;
     }
     constexpr std::uint64_t half = 1ULL << 63;
-    const std::uint64_t below = x.Significand.Lo;
-    const std::uint64_t distance = below >= half ? below - half : half - below;
-    if (distance <= errorUnits) {
-        return std::nullopt; // the exact value may lie on either side of a midpoint
-    }
-    std::uint64_t significand = x.Significand.Hi;
-    int exponent = x.Exponent;
-    if (below > half && ++significand == 0) {
+    const std::uint64_t below = x->Significand.Lo;
+    std::uint64_t significand = x->Significand.Hi;
+    int exponent = x->Exponent;
+    // A tie is left only where the value is exact.
+    if ((below > half || (below == half && (significand & 1) != 0)) && ++significand == 0) {
         significand = half;
         ++exponent;
     }
     if (exponent < Extended::MinNormalBinaryExponent || exponent > Extended::MaxBinaryExponent) {
         return std::nullopt;
     }
-    return Extended::FromSignificand(x.Negative, exponent, significand);
+    return Extended::FromSignificand(x->Negative, exponent, significand);
 }
 
 namespace {

@@ -213,11 +213,21 @@ inline TWide Div(TWide a, TWide b) {
     return Mul(a, Reciprocal(b));
 }
 
-// The extended value nearest to x, where x lies within errorUnits units of the last place of its
-// significand (2^-128 of 2^Exponent) from the exact result; nothing where that error leaves the
-// rounding in doubt, or where the result is not a normal number of the format (the callers go the
-// slow way there).
-std::optional<Extended> RoundToExtended(TWide x, std::uint64_t errorUnits);
+// Whether rounding an approximation leaves the result in doubt: `dropped` holds its bits below the
+// last one kept, as a fraction of that bit (x 2^64, so a midpoint is 2^63), and the approximation
+// lies less than errorUnits of them from the exact value. An errorUnits of 0 says that it is the
+// exact value: nothing is in doubt, and a midpoint is a tie.
+constexpr bool RoundingInDoubt(std::uint64_t dropped, std::uint64_t errorUnits) {
+    constexpr std::uint64_t half = 1ULL << 63;
+    return (dropped >= half ? dropped - half : half - dropped) < errorUnits;
+}
+
+// The one rounding of the fast paths: the extended value nearest to x, ties to even, where x lies
+// less than errorUnits units of the last place of its significand (2^-128 of 2^Exponent) from the
+// exact result, or is exact for an errorUnits of 0. Nothing where there is no x, where its error
+// leaves the rounding in doubt, or where the result is not a normal number of the format: the
+// callers go the MPFR way there.
+std::optional<Extended> RoundToExtended(const std::optional<TWide>& x, std::uint64_t errorUnits);
 
 // The error bound the fast paths round with, in units of the last of 128 bits: each path's own
 // bound lies below 2^13 of them (atan2's, the widest), most near 2^8.

@@ -243,7 +243,7 @@ Extended Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_
             CheckExponentRange();
             TMpfr64 result;
             const int ternary = mpfr_set(result.Get(), exact.Get(), MPFR_RNDN);
-            return result.Rounded(mpfr_check_range(result.Get(), ternary, MPFR_RNDN));
+            return result.StepResult(mpfr_check_range(result.Get(), ternary, MPFR_RNDN));
         }
     }
 }
