@@ -1,11 +1,13 @@
 // Decimal conversions of extended values, correctly rounded: with a 128-bit power of ten where its
 // error bound leaves the rounding in no doubt, through MPFR where it does not (ties, the
 // subnormal range, long texts).
+#include "Approximations.h"
 #include "Extended.h"
 #include "ExtendedMpfr.h"
 #include "WideFloat.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace quorvel {
@@ -20,6 +22,42 @@ constexpr std::uint64_t TenTo18 = 1000000000000000000ULL;
 
 // Both fast paths stay within 2^4 units of the last of 128 bits; this leaves room to spare.
 constexpr std::uint64_t ErrorUnits = 1ULL << 10;
+
+// 10^(PowerStep x k) for k = MinPowerIndex ... MaxPowerIndex, rounded to nearest, computed once.
+constexpr int PowerStep = 56;
+constexpr int MinPowerIndex = -92;
+constexpr int MaxPowerIndex = 92;
+using TPowersOfTen = std::array<TWide, MaxPowerIndex - MinPowerIndex + 1>;
+
+TPowersOfTen ComputePowersOfTen() {
+    const TWidestExponentRange range;
+    TPowersOfTen powers{};
+    TMpfrNumber value(128);
+    TMpfrNumber ten(8);
+    mpfr_set_ui(ten.Get(), 10, MPFR_RNDN);
+    for (int k = MinPowerIndex; k <= MaxPowerIndex; ++k) {
+        mpfr_pow_si(value.Get(), ten.Get(), PowerStep * k, MPFR_RNDN);
+        powers[static_cast<std::size_t>(k - MinPowerIndex)] = FromMpfr(value.Get());
+    }
+    return powers;
+}
+
+const TPowersOfTen& LargePowersOfTen() {
+    static const TPowersOfTen powers = ComputePowersOfTen();
+    return powers;
+}
+
+// 10^b for b = 0 ... 55, exactly: 5^b has at most 128 bits.
+constexpr std::array<TWide, PowerStep> SmallPowersOfTen = [] {
+    std::array<TWide, PowerStep> powers{};
+    TUInt128 five = {0, 1};
+    for (int b = 0; b < PowerStep; ++b) {
+        powers[static_cast<std::size_t>(b)] = wide::Normalized(five, 128 + b, false);
+        const TUInt128 low = wide::MulFull(five.Lo, 5);
+        five = {five.Hi * 5 + low.Hi, low.Lo};
+    }
+    return powers;
+}();
 
 // floor(e log10 2) for |e| below 2^15.
 int FloorLog10OfPowerOfTwo(int e) {
@@ -39,7 +77,7 @@ TDecimalDigits DigitsOf(std::uint64_t n, int exponent) {
 // The magnitude times 10^(17 - k) rounded to an integer, for 10^k <= magnitude < 10^(k+1);
 // nothing where it lies too near a tie, or k was not the magnitude's decimal exponent.
 std::optional<std::uint64_t> EighteenDigits(const TWide& magnitude, int k) {
-    const TWide scaled = wide::Mul(magnitude, wide::PowerOfTen(17 - k));
+    const TWide scaled = wide::Mul(magnitude, PowerOfTen(17 - k));
     if (scaled.Exponent < 57 || scaled.Exponent > 64) {
         return std::nullopt; // outside [2^56, 2^64): not 18 digits
     }
@@ -143,6 +181,12 @@ Extended FromDecimalByMpfr(const TDecimalText& parts) {
 
 } // namespace
 
+TWide PowerOfTen(int n) {
+    const int index = n >= 0 ? n / PowerStep : -((-n + PowerStep - 1) / PowerStep);
+    const TWide& large = LargePowersOfTen()[static_cast<std::size_t>(index - MinPowerIndex)];
+    return wide::Mul(large, SmallPowersOfTen[static_cast<std::size_t>(n - index * PowerStep)]);
+}
+
 TDecimalDigits DecimalDigits(Extended value) {
     TWide magnitude = wide::FromExtended(value);
     magnitude.Negative = false;
@@ -190,7 +234,7 @@ Extended FromDecimalText(std::string_view text) {
     }
     if (!rest) {
         TWide value = wide::Mul(wide::Normalized({0, digits}, 128, false),
-                                wide::PowerOfTen(static_cast<int>(exponent)));
+                                PowerOfTen(static_cast<int>(exponent)));
         value.Negative = parts.Negative;
         if (const std::optional<Extended> rounded = wide::RoundToExtended(value, ErrorUnits)) {
             return *rounded;

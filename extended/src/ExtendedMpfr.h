@@ -1,9 +1,10 @@
 #pragma once
 
 // The bridge between Extended and MPFR, for the numbers' own files: numbers of 64 bits whose
-// significand lives in the object, so a step allocates nothing, the rounding into the format, and
-// the faults a result stands for.
+// significand lives in the object, so a step allocates nothing, the rounding into the format, the
+// faults a result stands for, and the reading of the fast paths' tables.
 #include "Extended.h"
+#include "WideFloat.h"
 
 #include <gmp.h>
 #include <mpfr.h>
@@ -135,5 +136,40 @@ inline Extended ByMpfr(int (*step)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_
     TMpfr64 result;
     return result.StepResult(step(result.Get(), x.Get(), y.Get(), MPFR_RNDN));
 }
+
+// Bits 64 w ... 64 w + 63 of a number's significand, counted from its top.
+inline std::uint64_t SignificandWord(mpfr_srcptr value, int w) {
+    const auto* limbs = static_cast<const mp_limb_t*>(mpfr_custom_get_significand(value));
+    const auto count =
+        static_cast<int>(mpfr_custom_get_size(mpfr_get_prec(value)) / sizeof(mp_limb_t));
+    return GetSignificand(limbs + count - (w + 1) * LimbsOf64Bits);
+}
+
+// The value of a number of 128 bits.
+inline wide::TWide FromMpfr(mpfr_srcptr value) {
+    return {{SignificandWord(value, 0), SignificandWord(value, 1)},
+            static_cast<int>(mpfr_get_exp(value)),
+            mpfr_signbit(value) != 0};
+}
+
+// MPFR's widest exponent range while the tables are computed (10^5000 lies beyond the extended
+// one), and the range the thread had afterwards.
+class TWidestExponentRange {
+public:
+    TWidestExponentRange() : Min(mpfr_get_emin()), Max(mpfr_get_emax()) {
+        mpfr_set_emin(mpfr_get_emin_min());
+        mpfr_set_emax(mpfr_get_emax_max());
+    }
+    ~TWidestExponentRange() {
+        mpfr_set_emin(Min);
+        mpfr_set_emax(Max);
+    }
+    TWidestExponentRange(const TWidestExponentRange&) = delete;
+    TWidestExponentRange& operator=(const TWidestExponentRange&) = delete;
+
+private:
+    mpfr_exp_t Min;
+    mpfr_exp_t Max;
+};
 
 } // namespace quorvel

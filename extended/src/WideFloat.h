@@ -1,9 +1,9 @@
 #pragma once
 
-// Integer arithmetic on 128 bits, and binary floating numbers with a 128-bit significand: the fast
-// paths of the extended steps compute with them, well above the 64 bits of the result, and round
-// only when the error bound of the approximation leaves no doubt. Integer code only, so no
-// processor setting reaches it.
+// The 128-bit kit: integer arithmetic on 128 bits, and binary floating numbers with a 128-bit
+// significand. The fast paths of the extended steps (Approximations.h) compute with them, well
+// above the 64 bits of the result, and round only when their error bound leaves no doubt. Integer
+// code only, so no processor setting reaches it.
 #include "Extended.h"
 
 #include <bit>
@@ -228,40 +228,5 @@ constexpr bool RoundingInDoubt(std::uint64_t dropped, std::uint64_t errorUnits) 
 // leaves the rounding in doubt, or where the result is not a normal number of the format: the
 // callers go the MPFR way there.
 std::optional<Extended> RoundToExtended(const std::optional<TWide>& x, std::uint64_t errorUnits);
-
-// The error bound the fast paths round with, in units of the last of 128 bits: each path's own
-// bound lies below 2^13 of them (atan2's, the widest), most near 2^8.
-inline constexpr std::uint64_t ApproximationErrorUnits = 1ULL << 16;
-
-// The fast paths of the transcendental steps: approximations within ApproximationErrorUnits of
-// the exact value, or nothing for arguments they leave to MPFR. ln is ln 2 as loaded times
-// log2 x (nothing for powers of two, which are exact); the trigonometric ones take |x| < 2^63.
-std::optional<TWide> ApproximateLn(Extended x);
-std::optional<TWide> ApproximateExp2(Extended y);
-std::optional<TWide> ApproximateSinOrCos(Extended x, bool cosine);
-std::optional<TWide> ApproximateArcTan2(Extended y, Extended x);
-
-// Constants and tables of the fast paths, computed once with MPFR.
-struct TWideTables {
-    TWide Ln2;
-    TWide Log2E;
-    TWide HalfPi;
-    TWide Pi;
-    // The binary fraction of 2/pi: bit i of the whole array (from the top of word 0) is the bit of
-    // 2^-(i+1).
-    std::uint64_t TwoOverPi[4];
-    // arctan(j / 32) for j = 0 ... 32.
-    TWide ArcTanOfSteps[33];
-    // 10^(PowerStep x k) for k = MinPowerIndex ... MaxPowerIndex, rounded to nearest.
-    static constexpr int PowerStep = 56;
-    static constexpr int MinPowerIndex = -92;
-    static constexpr int MaxPowerIndex = 92;
-    TWide PowersOfTen[MaxPowerIndex - MinPowerIndex + 1];
-};
-
-const TWideTables& Tables();
-
-// 10^n for |n| up to PowerStep x 92, within 2^-125 of its value.
-TWide PowerOfTen(int n);
 
 } // namespace quorvel::wide

@@ -1,5 +1,6 @@
 // The software extended type: its conversions, its order, and every step correctly rounded,
 // checked against MPFR at a high precision.
+#include "Approximations.h"
 #include "Extended.h"
 #include "ExtendedMpfr.h"
 #include "ScopedEnvironment.h"
@@ -210,18 +211,13 @@ void SetExactly(mpfr_ptr target, const wide::TWide& x) {
 // How far a fast path's approximation lies from the exact value, in units of its last of 128
 // bits, where the exponent range is MPFR's widest: the difference lies far below the format's.
 double UnitsOff(const wide::TWide& approximation, mpfr_srcptr exact) {
-    const mpfr_exp_t emin = mpfr_get_emin();
-    const mpfr_exp_t emax = mpfr_get_emax();
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
+    const TWidestExponentRange range;
     TMpfrNumber value(128);
     SetExactly(value.Get(), approximation);
     TMpfrNumber difference(mpfr_get_prec(exact) + 256);
     mpfr_sub(difference.Get(), value.Get(), exact, MPFR_RNDN);
     mpfr_mul_2si(difference.Get(), difference.Get(), 128 - approximation.Exponent, MPFR_RNDN);
     const double units = mpfr_get_d(difference.Get(), MPFR_RNDU);
-    mpfr_set_emin(emin);
-    mpfr_set_emax(emax);
     return units < 0 ? -units : units;
 }
 
@@ -235,7 +231,7 @@ Extended Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_
         TMpfrNumber exact(precision);
         const int inexact = function(exact.Get(), x.Get(), y.Get(), MPFR_RNDN);
         if (approximation && precision == 256) {
-            EXPECT_LT(UnitsOff(*approximation, exact.Get()), wide::ApproximationErrorUnits / 16)
+            EXPECT_LT(UnitsOff(*approximation, exact.Get()), ApproximationErrorUnits / 16)
                 << "approximation of " << Fields(a) << ", " << Fields(b);
         }
         if (inexact == 0 || !mpfr_regular_p(exact.Get()) ||
@@ -299,8 +295,7 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         const Extended nearOne = Add(1, RandomValue(random, -64, -2));
         const Extended anyX = RandomValue(random, -16400, 16383).Abs();
         for (const Extended value : {x, nearOne, anyX}) {
-            const Extended expected =
-                Reference(LoadedLn2TimesLog2, value, 0, wide::ApproximateLn(value));
+            const Extended expected = Reference(LoadedLn2TimesLog2, value, 0, ApproximateLn(value));
             check("ln", Ln(value), expected, value, 0);
         }
 
@@ -310,7 +305,7 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         const Extended edge = Div(i % 2 == 0 ? Sub(-16370, offset) : Sub(16384, offset), Log2E);
         for (const Extended value : {power, edge}) {
             const Extended product = Mul(value, Log2E);
-            const Extended expected = Reference(Exp2, product, 0, wide::ApproximateExp2(product));
+            const Extended expected = Reference(Exp2, product, 0, ApproximateExp2(product));
             if (expected.IsInfinite()) {
                 EXPECT_THROW(Exp(value), EOverflow);
             } else {
@@ -321,10 +316,8 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         const Extended angle = RandomValue(random, -70, 62);
         const Extended nearQuadrant = Mul(Pi, static_cast<std::int64_t>(random() % 100000));
         for (const Extended value : {angle, nearQuadrant, Div(nearQuadrant, 2)}) {
-            const Extended sine =
-                Reference(Sine, value, 0, wide::ApproximateSinOrCos(value, false));
-            const Extended cosine =
-                Reference(Cosine, value, 0, wide::ApproximateSinOrCos(value, true));
+            const Extended sine = Reference(Sine, value, 0, ApproximateSinOrCos(value, false));
+            const Extended cosine = Reference(Cosine, value, 0, ApproximateSinOrCos(value, true));
             check("sin", Sin(value), sine, value, 0);
             check("cos", Cos(value), cosine, value, 0);
         }
@@ -333,7 +326,7 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         const Extended x2 = RandomValue(random, -40, 40);
         const Extended far = RandomValue(random, -16400, 16383);
         for (const auto& [a, b] : {std::pair(y, x2), std::pair(far, x2), std::pair(y, far)}) {
-            const Extended expected = Reference(mpfr_atan2, a, b, wide::ApproximateArcTan2(a, b));
+            const Extended expected = Reference(mpfr_atan2, a, b, ApproximateArcTan2(a, b));
             check("atan2", ArcTan2(a, b), expected, a, b);
         }
     }
@@ -364,14 +357,13 @@ TEST(CheckedSteps, TranscendentalsAtTheirSpecialArguments) {
 // The powers of ten the decimal conversions scale by, and the reciprocal the divisions use, within
 // their error bounds: 2^-125 and 2^-122 of the value, 8 and 64 units.
 TEST(WideFloat, PowersOfTenAndReciprocalsStayWithinTheirBounds) {
+    const TWidestExponentRange range;
     TMpfrNumber exact(400);
     TMpfrNumber ten(8);
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
     mpfr_set_ui(ten.Get(), 10, MPFR_RNDN);
     for (int n = -5152; n <= 5207; ++n) {
         mpfr_pow_si(exact.Get(), ten.Get(), n, MPFR_RNDN);
-        ASSERT_LT(UnitsOff(wide::PowerOfTen(n), exact.Get()), 8) << n;
+        ASSERT_LT(UnitsOff(PowerOfTen(n), exact.Get()), 8) << n;
     }
     std::mt19937_64 random(5);
     for (int i = 0; i < 10000; ++i) {
@@ -384,7 +376,6 @@ TEST(WideFloat, PowersOfTenAndReciprocalsStayWithinTheirBounds) {
         mpfr_ui_div(exact.Get(), 1, divisor.Get(), MPFR_RNDN);
         ASSERT_LT(UnitsOff(wide::Reciprocal(d), exact.Get()), 64) << high << " " << low;
     }
-    CheckExponentRange();
 }
 
 // 18 digits rounded to nearest with ties to even, and their exponent.
