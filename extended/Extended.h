@@ -222,8 +222,18 @@ struct TDecimalDigits {
 };
 TDecimalDigits DecimalDigits(Extended value);
 
-// The value of a decimal text "[-]digits.digits e[-]digits" (either digit run may be empty),
-// correctly rounded, subnormal below the normal range and infinite beyond the largest value.
-Extended FromDecimalText(std::string_view text);
+// A decimal number as its parts, as a reader of numbers has found them: the value is
+// Integer.Fraction x 10^Exponent, negative or not. The digit runs hold '0' to '9' only, and
+// either may be empty.
+struct TDecimalParts {
+    bool Negative = false;
+    std::string_view Integer;
+    std::string_view Fraction;
+    int Exponent = 0;
+};
+
+// The value of a decimal number, correctly rounded, subnormal below the normal range and infinite
+// beyond the largest value.
+Extended FromDecimal(const TDecimalParts& number);
 
 } // namespace quorvel

@@ -109,58 +109,9 @@ TDecimalDigits DigitsByMpfr(Extended magnitude) {
     return digits;
 }
 
-// A decimal text split into its parts.
-struct TDecimalText {
-    bool Negative = false;
-    std::string_view Integer;
-    std::string_view Fraction;
-    long Exponent = 0;
-};
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-TDecimalText Split(std::string_view text) {
-    TDecimalText parts;
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    if (i < size && (text[i] == '-' || text[i] == '+')) {
-        parts.Negative = text[i++] == '-';
-    }
-    const std::size_t integerStart = i;
-    while (i < size && IsDigit(text[i])) {
-        ++i;
-    }
-    parts.Integer = text.substr(integerStart, i - integerStart);
-    if (i < size && text[i] == '.') {
-        const std::size_t fractionStart = ++i;
-        while (i < size && IsDigit(text[i])) {
-            ++i;
-        }
-        parts.Fraction = text.substr(fractionStart, i - fractionStart);
-    }
-    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool negative = false;
-        if (i < size && (text[i] == '-' || text[i] == '+')) {
-            negative = text[i++] == '-';
-        }
-        // Far beyond the range either way; the limit only keeps the sum from overflowing.
-        constexpr long limit = 1000000;
-        while (i < size && IsDigit(text[i])) {
-            parts.Exponent = std::min(parts.Exponent * 10 + (text[i++] - '0'), limit);
-        }
-        if (negative) {
-            parts.Exponent = -parts.Exponent;
-        }
-    }
-    return parts;
-}
-
 // The value through MPFR, from the digits without a point: MPFR would read the point of the
 // process's locale.
-Extended FromDecimalByMpfr(const TDecimalText& parts) {
+Extended FromDecimalByMpfr(const TDecimalParts& parts, long exponent) {
     std::string digits;
     digits.reserve(parts.Integer.size() + parts.Fraction.size() + 16);
     if (parts.Negative) {
@@ -172,7 +123,7 @@ Extended FromDecimalByMpfr(const TDecimalText& parts) {
         digits += '0';
     }
     digits += 'e';
-    digits += std::to_string(parts.Exponent - static_cast<long>(parts.Fraction.size()));
+    digits += std::to_string(exponent - static_cast<long>(parts.Fraction.size()));
     CheckExponentRange();
     TMpfr64 result;
     char* end = nullptr;
@@ -200,12 +151,14 @@ TDecimalDigits DecimalDigits(Extended value) {
     return DigitsByMpfr(value.Abs());
 }
 
-Extended FromDecimalText(std::string_view text) {
-    const TDecimalText parts = Split(text);
+Extended FromDecimal(const TDecimalParts& parts) {
+    // Far beyond the range either way; the limit only keeps the sums below from overflowing.
+    constexpr long limit = 1000000;
+    const long written = std::clamp<long>(parts.Exponent, -limit, limit);
     // Up to 19 significant digits, exactly; value = digits x 10^exponent.
     std::uint64_t digits = 0;
     int count = 0;
-    long exponent = parts.Exponent;
+    long exponent = written;
     bool rest = false; // nonzero digits beyond the 19
     for (int part = 0; part < 2; ++part) {
         const bool fraction = part == 1;
@@ -240,7 +193,7 @@ Extended FromDecimalText(std::string_view text) {
             return *rounded;
         }
     }
-    return FromDecimalByMpfr(parts);
+    return FromDecimalByMpfr(parts, written);
 }
 
 } // namespace quorvel

@@ -101,8 +101,8 @@ TEST(Extended, ConstantsHaveTheirBits) {
     EXPECT_EQ(Fields(Log2E), "+3FFF:B8AA3B295C17F0BC");
     EXPECT_EQ(Fields(PercentFactor), "+3FF8:A3D70A3D70A3D70A");
     EXPECT_EQ(Fields(ZeroThreshold), "+3FD0:B424DC35095CD80F");
-    EXPECT_EQ(FromDecimalText("0.01e0"), PercentFactor);
-    EXPECT_EQ(FromDecimalText("1e-14"), ZeroThreshold);
+    EXPECT_EQ(FromDecimal({false, "0", "01", 0}), PercentFactor);
+    EXPECT_EQ(FromDecimal({false, "1", "", -14}), ZeroThreshold);
 }
 
 TEST(StoreDouble, RoundsToNearestEvenIntoTheSubnormalsAndOverflowsPastTheLargest) {
@@ -173,9 +173,10 @@ TEST(RoundToInteger, RoundsHalvesToEvenAtEveryMagnitude) {
 // library sharing the process may narrow it, and a new thread starts with MPFR's default one.
 TEST(CheckedSteps, KeepTheExtendedRangeWhateverTheThreadHad) {
     const auto results = [] {
-        const Extended tiny = FromDecimalText("1e-4940");
+        const Extended tiny = FromDecimal({false, "1", "", -4940});
         return Fields(Mul(tiny, 0.25)) + Fields(Div(Extended::Largest(), 1 + DBL_EPSILON)) +
-               Fields(Sqrt(tiny)) + Fields(Exp(-11398)) + Fields(FromDecimalText("2e-4951"));
+               Fields(Sqrt(tiny)) + Fields(Exp(-11398)) +
+               Fields(FromDecimal({false, "2", "", -4951}));
     };
     CheckExponentRange();
     const std::string expected = results();
@@ -399,47 +400,51 @@ TEST(DecimalDigits, RoundsTiesToEven) {
     }
 }
 
-// The value nearest to a decimal text, ties to even, with the subnormals and both range ends.
-TEST(FromDecimalText, RoundsCorrectlyEverywhere) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1.e0", "+3FFF:8000000000000000"},
-        {"-.5e0", "-3FFE:8000000000000000"},
-        {".e0", "+0000:0000000000000000"},
-        {"-0.e0", "-0000:0000000000000000"},
+// The value nearest to a decimal number, ties to even, with the subnormals and both range ends.
+TEST(FromDecimal, RoundsCorrectlyEverywhere) {
+    const std::pair<TDecimalParts, const char*> cases[] = {
+        {{false, "1", "", 0}, "+3FFF:8000000000000000"},
+        {{true, "", "5", 0}, "-3FFE:8000000000000000"},
+        {{false, "", "", 0}, "+0000:0000000000000000"},
+        {{true, "0", "", 0}, "-0000:0000000000000000"},
         // 2^64 + 1 lies halfway between 2^64 and 2^64 + 2: to even; a little more goes up.
-        {"18446744073709551617.e0", "+403F:8000000000000000"},
-        {"18446744073709551617.0000000000000000000001e0", "+403F:8000000000000001"},
-        {"18446744073709551619.e0", "+403F:8000000000000002"},
-        {"1844674407370955161.9e1", "+403F:8000000000000002"},
-        // The same text two ways: with 19 digits the exact value lies on the tie.
-        {"3689348814741910325e1", "+4040:8000000000000004"},
-        {"3689348814741910326e1", "+4040:8000000000000007"},
-        {"0.00000000000000000000000000000000000000001e41", "+3FFF:8000000000000000"},
-        {"3.1415926535897932384626433832795e0", "+4000:C90FDAA22168C235"},
-        {"1.18973149535723176502e4932", "+7FFE:FFFFFFFFFFFFFFFF"},
-        {"1.18973149535723177e4932", "+7FFF:8000000000000000"}, // past the largest's half unit
-        {"3.36210314311209350626e-4932", "+0001:8000000000000000"},
-        {"3.6451995318824746025e-4951", "+0000:0000000000000001"},
-        {"1.8225997659412373012e-4951", "+0000:0000000000000000"}, // just below half the least
-        {"1.8225997659412373013e-4951", "+0000:0000000000000001"},
-        {"5e-4951", "+0000:0000000000000001"},
-        {"1e-5000", "+0000:0000000000000000"},
-        {"1e5000", "+7FFF:8000000000000000"},
-        {"123456789012345678901234567890e-4970", "+0000:00000000C9DEF504"},
+        {{false, "18446744073709551617", "", 0}, "+403F:8000000000000000"},
+        {{false, "18446744073709551617", "0000000000000000000001", 0}, "+403F:8000000000000001"},
+        {{false, "18446744073709551619", "", 0}, "+403F:8000000000000002"},
+        {{false, "1844674407370955161", "9", 1}, "+403F:8000000000000002"},
+        // 19 digits times ten: 2^65 + 18 lies on a tie (to even), 2^65 + 28 is a value.
+        {{false, "3689348814741910325", "", 1}, "+4040:8000000000000004"},
+        {{false, "3689348814741910326", "", 1}, "+4040:8000000000000007"},
+        {{false, "0", "00000000000000000000000000000000000000001", 41}, "+3FFF:8000000000000000"},
+        {{false, "3", "1415926535897932384626433832795", 0}, "+4000:C90FDAA22168C235"},
+        {{false, "1", "18973149535723176502", 4932}, "+7FFE:FFFFFFFFFFFFFFFF"},
+        {{false, "1", "18973149535723177", 4932},
+         "+7FFF:8000000000000000"}, // past the largest's half unit
+        {{false, "3", "36210314311209350626", -4932}, "+0001:8000000000000000"},
+        {{false, "3", "6451995318824746025", -4951}, "+0000:0000000000000001"},
+        {{false, "1", "8225997659412373012", -4951},
+         "+0000:0000000000000000"}, // just below half the least
+        {{false, "1", "8225997659412373013", -4951}, "+0000:0000000000000001"},
+        {{false, "5", "", -4951}, "+0000:0000000000000001"},
+        {{false, "1", "", -5000}, "+0000:0000000000000000"},
+        {{false, "1", "", 5000}, "+7FFF:8000000000000000"},
+        {{false, "123456789012345678901234567890", "", -4970}, "+0000:00000000C9DEF504"},
     };
-    for (const auto& [text, fields] : cases) {
-        EXPECT_EQ(Fields(FromDecimalText(text)), fields) << text;
+    for (const auto& [number, fields] : cases) {
+        EXPECT_EQ(Fields(FromDecimal(number)), fields)
+            << number.Integer << "." << number.Fraction << "e" << number.Exponent;
     }
 }
 
 // MPFR reads the point of the process's locale; the texts it is given have none.
-TEST(FromDecimalText, IgnoresTheProcessLocale) {
+TEST(FromDecimal, IgnoresTheProcessLocale) {
     const test::TScopedEnvironment locales("LOCPATH", QUORVEL_TEST_LOCALES);
     const test::TScopedLocale russian("ru_RU.UTF-8");
     ASSERT_TRUE(russian.Applied);
-    EXPECT_EQ(Fields(FromDecimalText("18446744073709551617.0000000000000000000001e0")),
+    EXPECT_EQ(Fields(FromDecimal({false, "18446744073709551617", "0000000000000000000001", 0})),
               "+403F:8000000000000001");
-    EXPECT_EQ(Fields(FromDecimalText("1.8225997659412373013e-4951")), "+0000:0000000000000001");
+    EXPECT_EQ(Fields(FromDecimal({false, "1", "8225997659412373013", -4951})),
+              "+0000:0000000000000001");
     // A tie at the 18th digit, which goes through MPFR: to even.
     const TDecimalDigits tie = DecimalDigits(1000000000000000005ULL);
     EXPECT_EQ(std::string(tie.Digits, 18) + " " + std::to_string(tie.Exponent),
