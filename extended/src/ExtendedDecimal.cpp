@@ -20,8 +20,11 @@ using wide::TWide;
 constexpr std::uint64_t TenTo17 = 100000000000000000ULL;
 constexpr std::uint64_t TenTo18 = 1000000000000000000ULL;
 
-// Both fast paths stay within 2^4 units of the last of 128 bits; this leaves room to spare.
-constexpr std::uint64_t ErrorUnits = 1ULL << 10;
+// The fast paths' error bounds, in units of the last of 128 bits (Approximations.h): a number of
+// up to 19 digits, exact, times PowerOfTen, and a product; and for the digits of a value, the same
+// and one unit more, as the bits below the point are cut to 64.
+constexpr std::uint64_t FromDecimalErrorUnits = PowerOfTenErrorUnits + 4;
+constexpr std::uint64_t DigitsErrorUnits = PowerOfTenErrorUnits + 4 + 1;
 
 // 10^(PowerStep x k) for k = MinPowerIndex ... MaxPowerIndex, rounded to nearest, computed once.
 constexpr int PowerStep = 56;
@@ -85,7 +88,7 @@ std::optional<std::uint64_t> EighteenDigits(const TWide& magnitude, int k) {
         scaled.Exponent == 64 ? scaled.Significand.Hi
                               : wide::ShiftRight(scaled.Significand, 128 - scaled.Exponent).Lo;
     const std::uint64_t fraction = wide::ShiftLeft(scaled.Significand, scaled.Exponent).Hi;
-    if (wide::RoundingInDoubt(fraction, ErrorUnits)) {
+    if (wide::RoundingInDoubt(fraction, DigitsErrorUnits)) {
         return std::nullopt;
     }
     const std::uint64_t rounded = whole + (fraction > 1ULL << 63 ? 1 : 0);
@@ -189,7 +192,8 @@ Extended FromDecimal(const TDecimalParts& parts) {
         TWide value = wide::Mul(wide::Normalized({0, digits}, 128, false),
                                 PowerOfTen(static_cast<int>(exponent)));
         value.Negative = parts.Negative;
-        if (const std::optional<Extended> rounded = wide::RoundToExtended(value, ErrorUnits)) {
+        if (const std::optional<Extended> rounded =
+                wide::RoundToExtended(value, FromDecimalErrorUnits)) {
             return *rounded;
         }
     }

@@ -159,7 +159,7 @@ std::optional<TWide> ApproximateLn(Extended x) {
         denominator = wide::Normalized({1, significand - Extended::IntegerBit}, 65, false);
     }
     const TWide s = wide::Div(numerator, denominator);
-    // atanh(s) / s = sum s^2k / (2k+1); the first term left out, for k = 23, is below 2^-122.
+    // atanh(s) / s = sum s^2k / (2k+1); the first term left out, for k = 23, is below 2^-122.5.
     const TUInt128 series = Horner(InverseOdd, 0, 1, 23, ToFraction(wide::Mul(s, s)), false);
     TWide lnM = wide::Mul(s, FromFixed(series));
     ++lnM.Exponent; // times 2
@@ -198,7 +198,6 @@ Extended LnByMpfr(Extended x) {
 
 } // namespace
 
-// For |y| in [2^-65, 2^14).
 std::optional<TWide> ApproximateExp2(Extended y) {
     const TWide wideY = wide::FromExtended(y);
     if (!y.IsFinite() || y.IsZero() || wideY.Exponent <= -65 || wideY.Exponent >= 15) {
@@ -240,8 +239,8 @@ TUInt128 CosR(TUInt128 u) {
     return Horner(InverseFactorials, 0, 2, 16, u, true);
 }
 
-// x = (4k + quadrant) pi/2 + r with |r| <= pi/4: r within 2^-120 of its magnitude. Nothing when
-// x lies so near a multiple of pi/2 that the 256 bits of 2/pi do not give r to that bound.
+// x = (4k + quadrant) pi/2 + r with |r| <= pi/4: r within 8 x 2^-128 of its magnitude. Nothing
+// where x lies so near a multiple of pi/2 that the 256 bits of 2/pi do not give r to that bound.
 struct TReduced {
     TWide R;
     unsigned Quadrant = 0;
@@ -285,8 +284,8 @@ std::optional<TReduced> Reduced(TWide x) {
             borrow = (word != 0 || borrow != 0) ? 1 : 0;
         }
     }
-    // The fraction's leading 128 bits; it must have no more than 72 leading zeros, so that the
-    // absolute error below 2^-193 stays below 2^-121 of it.
+    // The fraction's leading 128 bits; it must have no more than 64 leading zeros, so that the
+    // absolute error below 2^-193 stays below 2^-128 of it.
     int leadingZeros = 0;
     int word = 0;
     while (word < 5 && fraction[word] == 0) {
@@ -298,7 +297,7 @@ std::optional<TReduced> Reduced(TWide x) {
     }
     const int shift = std::countl_zero(fraction[word]);
     leadingZeros += shift;
-    if (leadingZeros > 72) {
+    if (leadingZeros > 64) {
         return std::nullopt;
     }
     TUInt128 top = {fraction[word], fraction[word + 1]};
@@ -314,7 +313,6 @@ constexpr Extended TwoTo63 = Extended(std::uint64_t{1} << 63);
 
 } // namespace
 
-// For normal x with |x| < 2^63.
 std::optional<TWide> ApproximateSinOrCos(Extended x, bool cosine) {
     if (x.IsZeroOrSubnormal() || !(x.Abs() < TwoTo63)) {
         return std::nullopt;
@@ -345,7 +343,6 @@ TUInt128 ArcTanOverU(TUInt128 uSquared) {
 
 } // namespace
 
-// For finite nonzero y and x.
 std::optional<TWide> ApproximateArcTan2(Extended y, Extended x) {
     if (!y.IsFinite() || !x.IsFinite() || y.IsZero() || x.IsZero()) {
         return std::nullopt;
@@ -369,7 +366,7 @@ std::optional<TWide> ApproximateArcTan2(Extended y, Extended x) {
         const TWide c = wide::Normalized({0, step}, 128 - 5, false);
         const TWide u = wide::Div(wide::Sub(z, c),
                                   wide::Add(wide::Normalized({0, 1}, 128, false), wide::Mul(z, c)));
-        // z's error of 2^-121 stays absolute in z - c: below 2^-114 of the angle, at least 1/64.
+        // z's error is relative to z, and the angle lies near z: it keeps that error.
         const TWide arcTanU = wide::Mul(u, FromFixed(ArcTanOverU(ToFraction(wide::Mul(u, u)))));
         angle = wide::Add(Tables().ArcTanOfSteps[step], arcTanU);
     }
@@ -391,7 +388,7 @@ Extended SinOrCos(Extended radians, bool cosine) {
         return 0;
     }
     const std::optional<Extended> fast =
-        wide::RoundToExtended(ApproximateSinOrCos(radians, cosine), ApproximationErrorUnits);
+        wide::RoundToExtended(ApproximateSinOrCos(radians, cosine), SinOrCosErrorUnits);
     return Checked(fast ? *fast : ByMpfr(cosine ? mpfr_cos : mpfr_sin, radians));
 }
 
@@ -411,7 +408,7 @@ Extended Ln(Extended x) {
     const std::optional<Extended> fast =
         wideX.Significand.Hi == Extended::IntegerBit
             ? LnOfPowerOfTwo(wideX.Exponent - 1)
-            : wide::RoundToExtended(ApproximateLn(x), ApproximationErrorUnits);
+            : wide::RoundToExtended(ApproximateLn(x), LnErrorUnits);
     return Checked(fast ? *fast : LnByMpfr(x));
 }
 
@@ -420,8 +417,7 @@ Extended Exp(Extended x) {
     // |power| < 2^-65: 2^power lies within half a unit of 1.
     const bool nearZero = power.IsFinite() && power.Abs() < FromBits(1, -65);
     const std::optional<Extended> fast =
-        nearZero ? Extended(1)
-                 : wide::RoundToExtended(ApproximateExp2(power), ApproximationErrorUnits);
+        nearZero ? Extended(1) : wide::RoundToExtended(ApproximateExp2(power), Exp2ErrorUnits);
     return Checked(fast ? *fast : ByMpfr(mpfr_exp2, power));
 }
 
@@ -436,7 +432,7 @@ Extended Cos(Extended radians) {
 Extended ArcTan2(Extended y, Extended x) {
     // Zeros, infinities and NaNs take MPFR's rules, which are the IEEE ones.
     const std::optional<Extended> fast =
-        wide::RoundToExtended(ApproximateArcTan2(y, x), ApproximationErrorUnits);
+        wide::RoundToExtended(ApproximateArcTan2(y, x), ArcTan2ErrorUnits);
     return Checked(fast ? *fast : ByMpfr(mpfr_atan2, y, x));
 }
 

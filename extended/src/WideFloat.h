@@ -175,8 +175,9 @@ constexpr TWide Mul(TWide a, TWide b) {
     return {ShiftLeft(product, 1), a.Exponent + b.Exponent - 1, a.Negative != b.Negative};
 }
 
-// The sum, within 2 units of the significand's last place of the larger operand (2^-126 of its
-// magnitude); where the operands cancel, that bound stays absolute.
+// The sum, within one unit of the last place of the larger operand, or of the sum where it carries
+// (so within 2^-127 of the sum's magnitude for operands of one sign); where the operands cancel,
+// that bound stays absolute.
 constexpr TWide Add(TWide a, TWide b) {
     if (b.IsZero()) {
         return a;
@@ -205,10 +206,12 @@ constexpr TWide Sub(TWide a, TWide b) {
     return Add(a, Negated(b));
 }
 
-// 1 / d, below the exact value's magnitude by less than 2^-122 of it (d not zero).
+// 1 / d, below the exact value's magnitude by less than ReciprocalErrorUnits x 2^-128 of it (d not
+// zero): e^2 + 2^-127 for the first quotient's error e < 2^-62, below 2^-123.8.
+inline constexpr std::uint64_t ReciprocalErrorUnits = 18;
 TWide Reciprocal(TWide d);
 
-// a / b, within 2^-121 of the exact value's magnitude.
+// a / b, within 22 x 2^-128 of the exact value's magnitude: the reciprocal's error and a product's.
 inline TWide Div(TWide a, TWide b) {
     return Mul(a, Reciprocal(b));
 }

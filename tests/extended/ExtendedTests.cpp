@@ -9,10 +9,12 @@
 #include <bit>
 #include <cfloat>
 #include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 
 namespace quorvel {
 namespace {
@@ -222,26 +224,47 @@ double UnitsOff(const wide::TWide& approximation, mpfr_srcptr exact) {
     return units < 0 ? -units : units;
 }
 
+// The largest error of a fast path's approximations that a test met, in units of the last of 128
+// bits, and where.
+struct TLargestError {
+    double Units = 0;
+    std::string Where;
+
+    void Add(double units, Extended a, Extended b) {
+        if (units > Units) {
+            Units = units;
+            Where = Fields(a) + ", " + Fields(b);
+        }
+    }
+};
+
 // A value computed by MPFR at a precision well above 64 bits, then rounded once into the format;
-// the fast path's approximation, where given, must lie within its error bound of it.
+// the error of the fast path's approximation, where given, goes into `largest`. It is computed in
+// MPFR's widest exponent range, where nothing underflows: a result held at the smallest value
+// would never round.
 Extended Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), Extended a,
-                   Extended b, const std::optional<wide::TWide>& approximation = std::nullopt) {
+                   Extended b, const std::optional<wide::TWide>& approximation = std::nullopt,
+                   TLargestError* largest = nullptr) {
     for (mpfr_prec_t precision = 256;; precision *= 2) {
-        const TMpfr64 x(a);
-        const TMpfr64 y(b);
-        TMpfrNumber exact(precision);
-        const int inexact = function(exact.Get(), x.Get(), y.Get(), MPFR_RNDN);
-        if (approximation && precision == 256) {
-            EXPECT_LT(UnitsOff(*approximation, exact.Get()), ApproximationErrorUnits / 16)
-                << "approximation of " << Fields(a) << ", " << Fields(b);
+        TMpfr64 result;
+        int ternary = 0;
+        {
+            const TWidestExponentRange range;
+            const TMpfr64 x(a);
+            const TMpfr64 y(b);
+            TMpfrNumber exact(precision);
+            const int inexact = function(exact.Get(), x.Get(), y.Get(), MPFR_RNDN);
+            if (approximation && largest != nullptr && precision == 256) {
+                largest->Add(UnitsOff(*approximation, exact.Get()), a, b);
+            }
+            if (inexact != 0 && mpfr_regular_p(exact.Get()) &&
+                mpfr_can_round(exact.Get(), precision - 2, MPFR_RNDN, MPFR_RNDZ, 65) == 0) {
+                continue;
+            }
+            ternary = mpfr_set(result.Get(), exact.Get(), MPFR_RNDN);
         }
-        if (inexact == 0 || !mpfr_regular_p(exact.Get()) ||
-            mpfr_can_round(exact.Get(), precision - 2, MPFR_RNDN, MPFR_RNDZ, 65) != 0) {
-            CheckExponentRange();
-            TMpfr64 result;
-            const int ternary = mpfr_set(result.Get(), exact.Get(), MPFR_RNDN);
-            return result.StepResult(mpfr_check_range(result.Get(), ternary, MPFR_RNDN));
-        }
+        CheckExponentRange();
+        return result.StepResult(mpfr_check_range(result.Get(), ternary, MPFR_RNDN));
     }
 }
 
@@ -279,11 +302,12 @@ Extended RandomValue(std::mt19937_64& random, int lowest, int highest) {
     return Extended::FromSignificand(negative, exponent + 1, significand | Extended::IntegerBit);
 }
 
-// The fast paths' results against the reference, over random arguments in each function's
-// ranges and at their edges, where an error in a reduction or an error bound would show: each
-// approximation lies well within the bound it is rounded with (a sixteenth of it), and each
-// result is the correctly rounded one.
-TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
+// The fast paths against the reference, over random arguments in each function's ranges and at
+// their edges, where an error in a reduction or a series would show: each result is the correctly
+// rounded one, and each path's approximations stay below the error bound it derives and rounds
+// with. That bound is the test: a series cut short or a coarser table goes past it long before a
+// result comes out wrong.
+TEST(CheckedSteps, TranscendentalsAreCorrectlyRoundedWithinTheirErrorBounds) {
     CheckExponentRange();
     std::mt19937_64 random(19);
     const auto check = [](const char* name, Extended result, Extended expected, Extended a,
@@ -291,12 +315,17 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         ASSERT_EQ(Fields(result), Fields(expected))
             << name << "(" << Fields(a) << ", " << Fields(b) << ")";
     };
+    TLargestError ln;
+    TLargestError exp2;
+    TLargestError sinOrCos;
+    TLargestError arcTan2;
     for (int i = 0; i < 2000; ++i) {
         const Extended x = RandomValue(random, -70, 70).Abs();
         const Extended nearOne = Add(1, RandomValue(random, -64, -2));
         const Extended anyX = RandomValue(random, -16400, 16383).Abs();
         for (const Extended value : {x, nearOne, anyX}) {
-            const Extended expected = Reference(LoadedLn2TimesLog2, value, 0, ApproximateLn(value));
+            const Extended expected =
+                Reference(LoadedLn2TimesLog2, value, 0, ApproximateLn(value), &ln);
             check("ln", Ln(value), expected, value, 0);
         }
 
@@ -306,7 +335,7 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         const Extended edge = Div(i % 2 == 0 ? Sub(-16370, offset) : Sub(16384, offset), Log2E);
         for (const Extended value : {power, edge}) {
             const Extended product = Mul(value, Log2E);
-            const Extended expected = Reference(Exp2, product, 0, ApproximateExp2(product));
+            const Extended expected = Reference(Exp2, product, 0, ApproximateExp2(product), &exp2);
             if (expected.IsInfinite()) {
                 EXPECT_THROW(Exp(value), EOverflow);
             } else {
@@ -317,8 +346,10 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         const Extended angle = RandomValue(random, -70, 62);
         const Extended nearQuadrant = Mul(Pi, static_cast<std::int64_t>(random() % 100000));
         for (const Extended value : {angle, nearQuadrant, Div(nearQuadrant, 2)}) {
-            const Extended sine = Reference(Sine, value, 0, ApproximateSinOrCos(value, false));
-            const Extended cosine = Reference(Cosine, value, 0, ApproximateSinOrCos(value, true));
+            const Extended sine =
+                Reference(Sine, value, 0, ApproximateSinOrCos(value, false), &sinOrCos);
+            const Extended cosine =
+                Reference(Cosine, value, 0, ApproximateSinOrCos(value, true), &sinOrCos);
             check("sin", Sin(value), sine, value, 0);
             check("cos", Cos(value), cosine, value, 0);
         }
@@ -326,10 +357,24 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         const Extended y = RandomValue(random, -40, 40);
         const Extended x2 = RandomValue(random, -40, 40);
         const Extended far = RandomValue(random, -16400, 16383);
-        for (const auto& [a, b] : {std::pair(y, x2), std::pair(far, x2), std::pair(y, far)}) {
-            const Extended expected = Reference(mpfr_atan2, a, b, ApproximateArcTan2(a, b));
+        // Within a factor of 64 of y, so that the table of arctangents serves.
+        const Extended near = Mul(y, RandomValue(random, -6, 0));
+        for (const auto& [a, b] : {std::pair(y, x2), std::pair(far, x2), std::pair(y, far),
+                                   std::pair(y, near), std::pair(near, y)}) {
+            const Extended expected =
+                Reference(mpfr_atan2, a, b, ApproximateArcTan2(a, b), &arcTan2);
             check("atan2", ArcTan2(a, b), expected, a, b);
         }
+    }
+    const std::tuple<const char*, const TLargestError&, std::uint64_t> paths[] = {
+        {"ln", ln, LnErrorUnits},
+        {"2^y", exp2, Exp2ErrorUnits},
+        {"sin, cos", sinOrCos, SinOrCosErrorUnits},
+        {"atan2", arcTan2, ArcTan2ErrorUnits}};
+    for (const auto& [name, largest, bound] : paths) {
+        EXPECT_LT(largest.Units, static_cast<double>(bound)) << name << " at " << largest.Where;
+        std::printf("%s: largest error %.1f units, bound %llu\n", name, largest.Units,
+                    static_cast<unsigned long long>(bound));
     }
 }
 
@@ -356,7 +401,7 @@ TEST(CheckedSteps, TranscendentalsAtTheirSpecialArguments) {
 }
 
 // The powers of ten the decimal conversions scale by, and the reciprocal the divisions use, within
-// their error bounds: 2^-125 and 2^-122 of the value, 8 and 64 units.
+// their error bounds.
 TEST(WideFloat, PowersOfTenAndReciprocalsStayWithinTheirBounds) {
     const TWidestExponentRange range;
     TMpfrNumber exact(400);
@@ -364,7 +409,7 @@ TEST(WideFloat, PowersOfTenAndReciprocalsStayWithinTheirBounds) {
     mpfr_set_ui(ten.Get(), 10, MPFR_RNDN);
     for (int n = -5152; n <= 5207; ++n) {
         mpfr_pow_si(exact.Get(), ten.Get(), n, MPFR_RNDN);
-        ASSERT_LT(UnitsOff(PowerOfTen(n), exact.Get()), 8) << n;
+        ASSERT_LT(UnitsOff(PowerOfTen(n), exact.Get()), PowerOfTenErrorUnits) << n;
     }
     std::mt19937_64 random(5);
     for (int i = 0; i < 10000; ++i) {
@@ -375,7 +420,8 @@ TEST(WideFloat, PowersOfTenAndReciprocalsStayWithinTheirBounds) {
         TMpfrNumber divisor(128);
         SetExactly(divisor.Get(), d);
         mpfr_ui_div(exact.Get(), 1, divisor.Get(), MPFR_RNDN);
-        ASSERT_LT(UnitsOff(wide::Reciprocal(d), exact.Get()), 64) << high << " " << low;
+        ASSERT_LT(UnitsOff(wide::Reciprocal(d), exact.Get()), wide::ReciprocalErrorUnits)
+            << high << " " << low;
     }
 }
 
