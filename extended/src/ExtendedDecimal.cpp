@@ -77,8 +77,8 @@ TDecimalDigits DigitsOf(std::uint64_t n, int exponent) {
     return digits;
 }
 
-// The magnitude times 10^(17 - k) rounded to an integer, for 10^k <= magnitude < 10^(k+1);
-// nothing where it lies too near a tie, or k was not the magnitude's decimal exponent.
+// The magnitude times 10^(17 - k) rounded to an integer: 18 digits where 10^k <= magnitude <
+// 10^(k+1), more where k is too small. Nothing where it lies too near a tie.
 std::optional<std::uint64_t> EighteenDigits(const TWide& magnitude, int k) {
     const TWide scaled = wide::Mul(magnitude, PowerOfTen(17 - k));
     if (scaled.Exponent < 57 || scaled.Exponent > 64) {
@@ -91,11 +91,7 @@ std::optional<std::uint64_t> EighteenDigits(const TWide& magnitude, int k) {
     if (wide::RoundingInDoubt(fraction, DigitsErrorUnits)) {
         return std::nullopt;
     }
-    const std::uint64_t rounded = whole + (fraction > 1ULL << 63 ? 1 : 0);
-    if (rounded < TenTo17 || rounded > TenTo18) {
-        return std::nullopt;
-    }
-    return rounded;
+    return whole + (fraction > 1ULL << 63 ? 1 : 0);
 }
 
 TDecimalDigits DigitsByMpfr(Extended magnitude) {
@@ -144,10 +140,15 @@ TWide PowerOfTen(int n) {
 TDecimalDigits DecimalDigits(Extended value) {
     TWide magnitude = wide::FromExtended(value);
     magnitude.Negative = false;
-    // magnitude in [2^(e-1), 2^e): its decimal exponent is this k or the next.
+    // magnitude in [2^(e-1), 2^e): its decimal exponent is this k or the next. Only more than 18
+    // digits say it is the next; in doubt at this k, the next would round to 17 digits.
     int k = FloorLog10OfPowerOfTwo(magnitude.Exponent - 1);
     for (int attempt = 0; attempt < 2; ++attempt, ++k) {
-        if (const std::optional<std::uint64_t> digits = EighteenDigits(magnitude, k)) {
+        const std::optional<std::uint64_t> digits = EighteenDigits(magnitude, k);
+        if (!digits || *digits < TenTo17) {
+            break;
+        }
+        if (*digits <= TenTo18) {
             return *digits == TenTo18 ? DigitsOf(TenTo17, k + 2) : DigitsOf(*digits, k + 1);
         }
     }

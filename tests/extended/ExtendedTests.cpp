@@ -433,6 +433,9 @@ TEST(DecimalDigits, RoundsTiesToEven) {
         {1000000000000000015ULL, "100000000000000002 19"}, // a tie: to even
         {1000000000000000016ULL, "100000000000000002 19"},
         {9999999999999999995ULL, "100000000000000000 20"}, // rounds up to the next power
+        // Ties just below a power of ten, where rounding to 17 digits would give the power.
+        {Div(1999999999999999993ULL, 2), "999999999999999996 18"},
+        {Div(1999999999999999997ULL, 2), "999999999999999998 18"},
         {0.1, "100000000000000006 0"},
         {Extended::Largest(), "118973149535723177 4933"},
         {Extended::SmallestNormal(), "336210314311209351 -4931"},
