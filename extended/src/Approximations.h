@@ -95,4 +95,14 @@ std::optional<wide::TWide> ApproximateArcTan2(Extended y, Extended x);
 inline constexpr std::uint64_t PowerOfTenErrorUnits = 1 + 4;
 wide::TWide PowerOfTen(int n);
 
+// The decimal conversions' fast paths, whole: their result where their error bound decides it,
+// nothing where the step goes the MPFR way.
+// The 18 digits of a finite nonzero value's magnitude: the value times a power of ten, a product,
+// to one unit of the 64 bits below its point, which are cut there.
+inline constexpr std::uint64_t DigitsErrorUnits = PowerOfTenErrorUnits + 4 + 1;
+std::optional<TDecimalDigits> DecimalDigitsFastPath(Extended value);
+// The value of digits x 10^exponent, for up to 19 digits, which are exact: a product.
+inline constexpr std::uint64_t FromDecimalErrorUnits = PowerOfTenErrorUnits + 4;
+std::optional<Extended> FromDecimalFastPath(bool negative, std::uint64_t digits, int exponent);
+
 } // namespace quorvel

@@ -20,12 +20,6 @@ using wide::TWide;
 constexpr std::uint64_t TenTo17 = 100000000000000000ULL;
 constexpr std::uint64_t TenTo18 = 1000000000000000000ULL;
 
-// The fast paths' error bounds, in units of the last of 128 bits (Approximations.h): a number of
-// up to 19 digits, exact, times PowerOfTen, and a product; and for the digits of a value, the same
-// and one unit more, as the bits below the point are cut to 64.
-constexpr std::uint64_t FromDecimalErrorUnits = PowerOfTenErrorUnits + 4;
-constexpr std::uint64_t DigitsErrorUnits = PowerOfTenErrorUnits + 4 + 1;
-
 // 10^(PowerStep x k) for k = MinPowerIndex ... MaxPowerIndex, rounded to nearest, computed once.
 constexpr int PowerStep = 56;
 constexpr int MinPowerIndex = -92;
@@ -137,7 +131,7 @@ TWide PowerOfTen(int n) {
     return wide::Mul(large, SmallPowersOfTen[static_cast<std::size_t>(n - index * PowerStep)]);
 }
 
-TDecimalDigits DecimalDigits(Extended value) {
+std::optional<TDecimalDigits> DecimalDigitsFastPath(Extended value) {
     TWide magnitude = wide::FromExtended(value);
     magnitude.Negative = false;
     // magnitude in [2^(e-1), 2^e): its decimal exponent is this k or the next. Only more than 18
@@ -146,13 +140,24 @@ TDecimalDigits DecimalDigits(Extended value) {
     for (int attempt = 0; attempt < 2; ++attempt, ++k) {
         const std::optional<std::uint64_t> digits = EighteenDigits(magnitude, k);
         if (!digits || *digits < TenTo17) {
-            break;
+            return std::nullopt;
         }
         if (*digits <= TenTo18) {
             return *digits == TenTo18 ? DigitsOf(TenTo17, k + 2) : DigitsOf(*digits, k + 1);
         }
     }
-    return DigitsByMpfr(value.Abs());
+    return std::nullopt;
+}
+
+std::optional<Extended> FromDecimalFastPath(bool negative, std::uint64_t digits, int exponent) {
+    TWide value = wide::Mul(wide::Normalized({0, digits}, 128, false), PowerOfTen(exponent));
+    value.Negative = negative;
+    return wide::RoundToExtended(value, FromDecimalErrorUnits);
+}
+
+TDecimalDigits DecimalDigits(Extended value) {
+    const std::optional<TDecimalDigits> fast = DecimalDigitsFastPath(value);
+    return fast ? *fast : DigitsByMpfr(value.Abs());
 }
 
 Extended FromDecimal(const TDecimalParts& parts) {
@@ -189,16 +194,10 @@ Extended FromDecimal(const TDecimalParts& parts) {
     if (exponent + 19 <= -4952) {
         return Extended::FromFields(parts.Negative, 0, 0);
     }
-    if (!rest) {
-        TWide value = wide::Mul(wide::Normalized({0, digits}, 128, false),
-                                PowerOfTen(static_cast<int>(exponent)));
-        value.Negative = parts.Negative;
-        if (const std::optional<Extended> rounded =
-                wide::RoundToExtended(value, FromDecimalErrorUnits)) {
-            return *rounded;
-        }
-    }
-    return FromDecimalByMpfr(parts, written);
+    const std::optional<Extended> fast =
+        rest ? std::nullopt
+             : FromDecimalFastPath(parts.Negative, digits, static_cast<int>(exponent));
+    return fast ? *fast : FromDecimalByMpfr(parts, written);
 }
 
 } // namespace quorvel

@@ -414,8 +414,10 @@ Extended Ln(Extended x) {
 
 Extended Exp(Extended x) {
     const Extended power = Mul(x, Log2E);
-    // |power| < 2^-65: 2^power lies within half a unit of 1.
-    const bool nearZero = power.IsFinite() && power.Abs() < FromBits(1, -65);
+    // |power| < 2^-65: 2^power lies within half a unit of 1. A fast path too, for the tests'
+    // switch.
+    const bool nearZero =
+        !wide::DeclineFastPaths && power.IsFinite() && power.Abs() < FromBits(1, -65);
     const std::optional<Extended> fast =
         nearZero ? Extended(1) : wide::RoundToExtended(ApproximateExp2(power), Exp2ErrorUnits);
     return Checked(fast ? *fast : ByMpfr(mpfr_exp2, power));

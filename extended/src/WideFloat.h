@@ -216,13 +216,17 @@ inline TWide Div(TWide a, TWide b) {
     return Mul(a, Reciprocal(b));
 }
 
+// The tests' switch: while it is set, every rounding below is in doubt, so that every step declines
+// its fast path and goes the MPFR way, which must give the same bits. The program never sets it.
+inline bool DeclineFastPaths = false;
+
 // Whether rounding an approximation leaves the result in doubt: `dropped` holds its bits below the
 // last one kept, as a fraction of that bit (x 2^64, so a midpoint is 2^63), and the approximation
 // lies less than errorUnits of them from the exact value. An errorUnits of 0 says that it is the
 // exact value: nothing is in doubt, and a midpoint is a tie.
-constexpr bool RoundingInDoubt(std::uint64_t dropped, std::uint64_t errorUnits) {
+inline bool RoundingInDoubt(std::uint64_t dropped, std::uint64_t errorUnits) {
     constexpr std::uint64_t half = 1ULL << 63;
-    return (dropped >= half ? dropped - half : half - dropped) < errorUnits;
+    return DeclineFastPaths || (dropped >= half ? dropped - half : half - dropped) < errorUnits;
 }
 
 // The one rounding of the fast paths: the extended value nearest to x, ties to even, where x lies
