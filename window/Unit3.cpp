@@ -157,9 +157,6 @@ bool TForm1::Paste(const QString& text) {
     TPasteResult result;
     Run([&]() -> std::optional<std::string> {
         result = Engine.Paste(text.toStdString());
-        if (const auto* failed = std::get_if<TPasteFailed>(&result)) {
-            return failed->BoxText;
-        }
         if (const auto* refusal = std::get_if<TPasteRefusal>(&result)) {
             const QString reason = RefusalReason(*refusal, UserLanguage());
             Announcer->Refused(reason); // said in place of the unchanged display
