@@ -2,18 +2,13 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QPointer>
 #include <QSpacerItem>
 #include <QWidget>
 #include <memory>
 
 namespace quorvel {
 
-namespace {
-
-constexpr const char* ErrorBoxName = "ErrorBox";
-
-class TErrorBox : public QMessageBox {
+class TKeptBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
@@ -21,11 +16,9 @@ public:
     // top-level window the program has, shown or not, and a box that is gone must not be there.
     // Showing the box makes a new one.
     void ReleaseWindow() { destroy(); }
-
-    // Whether the box is in its exec: also for a moment after it hides, while the events that
-    // came with its closing still run, one of which may be another failure.
-    bool Running = false;
 };
+
+namespace {
 
 // Qt sizes the box to its text, and makes it no narrower: a row of nothing but width. Qt lays the
 // box out anew when its icon changes, and the row has to be added again.
@@ -38,8 +31,8 @@ void KeepLeastWidth(QMessageBox& box) {
     }
 }
 
-TErrorBox* MakeErrorBox(QWidget& parent, QMessageBox::Icon icon) {
-    auto* box = new TErrorBox(icon, QString(), QString(), QMessageBox::Ok, &parent);
+TKeptBox* MakeBox(QWidget& parent, QMessageBox::Icon icon) {
+    auto* box = new TKeptBox(icon, QString(), QString(), QMessageBox::Ok, &parent);
     box->setTextFormat(Qt::PlainText); // a message quotes the display, which is never markup
     KeepLeastWidth(*box);
     return box;
@@ -62,19 +55,13 @@ void ReportFailure(QWidget& window, const QString& text, const TShowBox& show) {
     }
 }
 
-void ExecErrorBox(QWidget& parent, const QString& title, const QString& text,
-                  QMessageBox::Icon icon) {
-    // One box for the window's whole life, shown again for each failure: Qt keeps a little of
-    // every box it makes and destroys (its icon's pixmaps in the pixmap cache among it), which a
-    // day of failures adds up. A box asked for while the window's own is up gets one of its own.
-    auto* box = dynamic_cast<TErrorBox*>(
-        parent.findChild<QMessageBox*>(ErrorBoxName, Qt::FindDirectChildrenOnly));
-    std::unique_ptr<TErrorBox> nested;
+void TErrorBox::Exec(const QString& title, const QString& text, QMessageBox::Icon icon) {
+    std::unique_ptr<TKeptBox> nested;
+    TKeptBox* box = Kept;
     if (box == nullptr) {
-        box = MakeErrorBox(parent, icon);
-        box->setObjectName(ErrorBoxName);
-    } else if (box->Running) {
-        nested.reset(MakeErrorBox(parent, icon));
+        box = Kept = MakeBox(Window, icon);
+    } else if (Running) {
+        nested.reset(MakeBox(Window, icon));
         box = nested.get();
     }
     box->setWindowTitle(title);
@@ -83,12 +70,14 @@ void ExecErrorBox(QWidget& parent, const QString& title, const QString& text,
         box->setIcon(icon);
         KeepLeastWidth(*box);
     }
-    box->Running = true;
-    box->exec();
-    box->Running = false;
-    if (!nested) {
-        box->ReleaseWindow();
+    if (nested) {
+        box->exec();
+        return;
     }
+    Running = true;
+    box->exec();
+    Running = false;
+    box->ReleaseWindow();
 }
 
 } // namespace quorvel

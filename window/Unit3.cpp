@@ -193,7 +193,7 @@ bool TForm1::Run(const std::function<std::optional<std::string>()>& action) {
 }
 
 void TForm1::ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon) {
-    ExecErrorBox(*this, title, text, icon);
+    ErrorBox.Exec(title, text, icon);
 }
 
 void TForm1::RefusePaste(const QString& /*reason*/) {

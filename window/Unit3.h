@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Controls.h"
 #include "Engine.h"
+#include "ErrorBox.h"
 #include "WindowOps.h"
 
 #include <QMessageBox>
@@ -89,7 +90,8 @@ private:
     QLabel* Image2 = nullptr;
     QAbstractButton* Button14 = nullptr;
     std::optional<TAnnouncer> Announcer; // made once the display and the lamps exist
-    QString ShownText;                   // the display's text, as the engine last set it
+    TErrorBox ErrorBox{*this};
+    QString ShownText; // the display's text, as the engine last set it
     int Batching = 0;
     bool TextPending = false;
     bool Activated = false; // FormActivate has run: it runs once, when the window is first shown
