@@ -11,6 +11,7 @@
 #include "Keyboard.h"
 #include "Language.h"
 #include "MouseButtons.h"
+#include "NormalState.h"
 #include "Pictures.h"
 
 #include <QAbstractButton>

@@ -43,6 +43,7 @@ inline constexpr QSize Form1ClientSize{289, 351};
 //   ErrorBox.h       the box of a failed key
 //   Accessibility.h  what a screen reader is told
 //   Desktop.h        the window's place and its fixed frame
+//   NormalState.h    on Wayland, the normal state whatever state is asked for
 //   Language.h       the user's language, for Qt's texts and the screen reader
 // Application.h sets up the whole program before the window exists.
 class TForm1 : public QWidget, public IWindowOps {
