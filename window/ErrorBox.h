@@ -15,8 +15,8 @@ using TShowBox =
     std::function<void(const QString& title, const QString& text, QMessageBox::Icon icon)>;
 
 // Reports a failed key in a box over the window, titled with the application's title, not the
-// window's caption. A mouse grab ends first; afterwards the window is active again with the focus
-// where it was, whatever the platform does when the box goes.
+// window's caption. A mouse grab ends first; afterwards the window is shown and active again with
+// the focus where it was, whatever the platform does when the box goes.
 void ReportFailure(QWidget& window, const QString& text, const TShowBox& show);
 
 // The narrowest the box is, in pixels at scale 1. A window manager's title bar may hold more than
