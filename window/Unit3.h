@@ -79,6 +79,9 @@ protected:
 private:
     QWidget* MakeControl(const TControlRow& row);
     void SetTabOrder();
+    // A paste; `displayFocused` when the display will have the focus as it ends, which a screen
+    // reader reads out.
+    bool PasteText(const QString& text, bool displayFocused);
     // Runs a key or a paste in the engine: the display shows its last text once, at the end, and
     // a failure the engine reports goes to the error box; a screen reader hears the outcome
     // (TAnnouncer). Returns whether it ran to its end.
