@@ -15,6 +15,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import accessible_program  # noqa: E402
+from accessible_program import find  # noqa: E402
+
 program, scratch = sys.argv[1], sys.argv[2]
 russian = os.environ.get("LANG", "").startswith("ru")
 SETTLE = 2.0  # seconds for Orca to say what a step makes it say
@@ -27,30 +31,8 @@ with open(os.path.join(prefs, "orca-customizations.py"), "w") as custom:
     custom.write("import orca.settings\norca.settings.speechServerFactory = 'quorvel_silent_speech'\n")
 
 
-def find(obj, test, depth=0):
-    if obj is None or depth > 12:
-        return None
-    if test(obj):
-        return obj
-    for i in range(obj.get_child_count()):
-        hit = find(obj.get_child_at_index(i), test, depth + 1)
-        if hit is not None:
-            return hit
-    return None
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == calculator.pid:
-            return app
-    return None
-
-
 def window():
-    app = application()
-    return app.get_child_at_index(0) if app is not None and app.get_child_count() > 0 else None
+    return accessible_program.window(calculator.pid)
 
 
 def wait_for(condition, what, limit=30):
