@@ -273,6 +273,11 @@ TEST(CheckedSteps, TranscendentalsAtTheirSpecialArguments) {
     EXPECT_EQ(Fields(Ln(0.5)), Fields(-Ln2));
     EXPECT_EQ(Fields(Ln(Extended::FromFields(false, 0, 1))), // ln 2 x -16445, rounded once
               Fields(Reference(LoadedLn2TimesLog2, Extended::FromFields(false, 0, 1), 0)));
+    // 7, 9 and 11 times the loaded ln 2 lie exactly on a tie: to even, down for 7, up for 9.
+    EXPECT_EQ(Fields(Ln(128)), "+4001:9B43D4F8D7958A76");
+    EXPECT_EQ(Fields(Ln(512)), "+4001:C7A05AF6CC0968E2");
+    EXPECT_EQ(Fields(Ln(FromBits(1, -11))),
+              Fields(Reference(LoadedLn2TimesLog2, FromBits(1, -11), 0)));
     EXPECT_THROW(Ln(Extended::Infinity()), EOverflow);
     EXPECT_EQ(Fields(Exp(0)), "+3FFF:8000000000000000");
     EXPECT_EQ(Fields(Exp(Extended::FromFields(true, 1, Extended::IntegerBit))), Fields(1));
