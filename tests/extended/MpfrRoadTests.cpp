@@ -183,7 +183,8 @@ TEST(MpfrRoad, NearMidpointsTakeItAndEveryArgumentGivesTheSameBitsBothWays) {
         }
         int mpfrRoads = 0;
         for (std::size_t i = 0; i < arguments.size(); ++i) {
-            const auto [a, b] = arguments[i];
+            const Extended a = arguments[i].first;
+            const Extended b = arguments[i].second;
             const std::string where =
                 std::string(path.Name) + "(" + Fields(a) + ", " + Fields(b) + ")";
             const Extended argument = path.Argument(a);
