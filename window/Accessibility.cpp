@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "Translations.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -65,14 +67,16 @@ QAccessibleInterface* AccessibleRole(const QString& className, QObject* object) 
 
 } // namespace
 
-void DescribeToScreenReaders(QWidget& control, const TControlRow& row, TLanguage language) {
-    const bool russian = language == TLanguage::Russian;
-    const QString name = QString::fromUtf8(russian ? row.Spoken.Russian : row.Spoken.English);
+void DescribeToScreenReaders(QWidget& control, const TControlRow& row) {
+    const auto spoken = [](const char* text) {
+        return text == nullptr ? QString() : Translated(SpokenContext, text);
+    };
+    const QString name = spoken(row.Spoken.Name);
     if (!name.isEmpty()) {
         control.setAccessibleName(name);
     }
     // A screen reader says the description after the name: "Add, button, Add" says nothing new.
-    const QString description = QString::fromUtf8(russian ? row.Hint : row.Spoken.Description);
+    const QString description = spoken(row.Spoken.Description);
     if (description != name) {
         control.setAccessibleDescription(description);
     }
@@ -126,9 +130,9 @@ void TAnnouncer::KeyEnded(const QString& shown) {
         return;
     }
     const bool lampLit = !LitLamp.isHidden();
-    Say(lampLit == LampWasLit
-            ? shown
-            : shown + QStringLiteral(". ") + (lampLit ? LitLamp : UnlitLamp).accessibleName());
+    Say(lampLit == LampWasLit ? shown
+                              : Translated("Announcer", "%1. %2")
+                                    .arg(shown, (lampLit ? LitLamp : UnlitLamp).accessibleName()));
 }
 
 void TAnnouncer::Say(const QString& text) {

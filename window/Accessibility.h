@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Controls.h"
-#include "Language.h"
 
 #include <QString>
 
@@ -10,9 +9,9 @@ class QWidget;
 namespace quorvel {
 
 // Tells a screen reader what a control is, in the user's language: its name, and as its
-// description the hint in Russian or an English rendering of the hint in English, unless that
-// only repeats the name.
-void DescribeToScreenReaders(QWidget& control, const TControlRow& row, TLanguage language);
+// description its hint, rendered in that language (in Russian the hint itself), unless that only
+// repeats the name.
+void DescribeToScreenReaders(QWidget& control, const TControlRow& row);
 
 // Shows the hint while the mouse rests on the control, as a tool tip does. It is not the
 // control's tool tip: Qt hands a screen reader the tool tip as the description of a control that

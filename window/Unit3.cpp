@@ -9,7 +9,6 @@
 #include "FocusStyle.h"
 #include "Fonts.h"
 #include "Keyboard.h"
-#include "Language.h"
 #include "MouseButtons.h"
 #include "Pictures.h"
 
@@ -42,7 +41,6 @@ TForm1::TForm1(char separator, QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    const TLanguage language = UserLanguage();
     for (std::size_t i = 0; i < ControlTable.size(); ++i) {
         const TControlRow& row = ControlTable[i];
         QWidget* control = MakeControl(row);
@@ -53,7 +51,7 @@ TForm1::TForm1(char separator, QWidget* parent)
         if (row.Hint != nullptr) {
             ShowHint(*control, QString::fromUtf8(row.Hint));
         }
-        DescribeToScreenReaders(*control, row, language);
+        DescribeToScreenReaders(*control, row);
         control->setGeometry(row.Left, row.Top, row.Width, row.Height);
         if (row.Id.Kind == TControlKind::Notice) {
             control->adjustSize(); // the notice line sizes itself to its text
@@ -161,7 +159,7 @@ bool TForm1::Paste(const QString& text) {
             return failed->BoxText;
         }
         if (const auto* refusal = std::get_if<TPasteRefusal>(&result)) {
-            const QString reason = RefusalReason(*refusal, UserLanguage());
+            const QString reason = RefusalReason(*refusal);
             Announcer->Refused(reason); // said in place of the unchanged display
             RefusePaste(reason);
         }

@@ -42,8 +42,8 @@ inline constexpr QSize Form1ClientSize{289, 351};
 //   ErrorBox.h       the box of a failed key
 //   Accessibility.h  what a screen reader is told
 //   Desktop.h        the window's place and its fixed frame
-//   Language.h       the user's language, for Qt's texts and the screen reader
-// Application.h sets up the whole program before the window exists.
+// Application.h sets up the whole program before the window exists; Translations.h gives the texts
+// a screen reader hears in the user's language.
 class TForm1 : public QWidget, public IWindowOps {
 public:
     explicit TForm1(char separator, QWidget* parent = nullptr);

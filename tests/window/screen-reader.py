@@ -22,8 +22,18 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 program, program_log = sys.argv[1], sys.argv[2]
-russian = os.environ.get("LANG", "").startswith("ru")
-point = "," if russian else "."
+# The words heard in each language the test runs in, by LANG: the decimal point, then the names of
+# the display, the lamp lit and unlit, and the keys clicked.
+WORDS = {
+    "en": (".", "Display", "Memory in use", "Memory empty", "Pi", "Memory add", "Memory clear",
+           "Square root"),
+    "ru": (",", "Дисплей", "Память занята", "Память пуста", "Пи", "Прибавить к памяти",
+           "Очистить память", "Квадратный корень"),
+    "de": (",", "Anzeige", "Speicher belegt", "Speicher leer", "Pi", "Speicher addieren",
+           "Speicher löschen", "Quadratwurzel"),
+}
+point, display_name, lit, unlit, pi_key, m_add, m_clear, sqrt = \
+    WORDS.get(os.environ.get("LANG", "")[:2], WORDS["en"])
 limit = 30  # seconds for anything to happen, on a loaded machine too
 LIMIT_AFTER_A_FAILURE = 3
 POLITE = 1  # an announcement's politeness, as AT-SPI numbers it
@@ -142,7 +152,7 @@ def key(name):
 
 
 def display_text():
-    display = named("Дисплей" if russian else "Display", (Atspi.Role.TEXT,))
+    display = named(display_name, (Atspi.Role.TEXT,))
     # Through the Text interface: at-spi 2.56's Accessible has a get_text of its own (deprecated,
     # taking no range) that hides it.
     return Atspi.Text.get_text(display, 0, Atspi.Text.get_character_count(display))
@@ -197,12 +207,6 @@ try:
 
     pi = "3" + point + "1415926535897932384626433832795"  # 33 characters, more than show
     root5 = "2" + point + "23606797749979"
-    lit = "Память занята" if russian else "Memory in use"
-    unlit = "Память пуста" if russian else "Memory empty"
-    pi_key = "Пи" if russian else "Pi"
-    m_add = "Прибавить к памяти" if russian else "Memory add"
-    m_clear = "Очистить память" if russian else "Memory clear"
-    sqrt = "Квадратный корень" if russian else "Square root"
     # (what is done, what the display shows then, what a screen reader is asked to say)
     steps = [
         ("key:7", "7", []),
