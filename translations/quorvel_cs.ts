@@ -392,5 +392,13 @@ pomocí xvfb-run. Manuál: man quorvel-calculator</translation>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>nelze otevřít displej; bez pracovního prostředí spusťte: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 není použitelný faktor měřítka: zadejte číslo větší než 0 a nejvýše 16, nebo proměnnou zrušte</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 není použitelné rozlišení písma: zadejte nejvýše 1536 bodů na palec, nebo proměnnou zrušte</translation>
+    </message>
 </context>
 </TS>

@@ -394,5 +394,13 @@ mit xvfb-run. Das Handbuch: man quorvel-calculator</translation>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>Anzeige kann nicht geöffnet werden; ohne Desktop starten mit: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 ist kein brauchbarer Skalierungsfaktor: geben Sie eine Zahl über 0 und höchstens 16 an oder entfernen Sie die Variable</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 ist keine brauchbare Schriftauflösung: geben Sie höchstens 1536 Punkte pro Zoll an oder entfernen Sie die Variable</translation>
+    </message>
 </context>
 </TS>

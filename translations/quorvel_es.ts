@@ -390,5 +390,13 @@ xvfb-run. El manual: man quorvel-calculator</translation>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>no se puede abrir una pantalla; sin escritorio, ejecute: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 no es un factor de escala utilizable: indique un número mayor que 0 y como mucho 16, o elimine la variable</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 no es una resolución de fuente utilizable: indique como mucho 1536 puntos por pulgada, o elimine la variable</translation>
+    </message>
 </context>
 </TS>

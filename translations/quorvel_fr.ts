@@ -391,5 +391,13 @@ xvfb-run. Le manuel&#xa0;: man quorvel-calculator</translation>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>impossible d’ouvrir un affichage&#xa0;; sans bureau, lancez&#xa0;: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 n’est pas un facteur d’échelle utilisable&#xa0;: donnez un nombre supérieur à 0 et au plus 16, ou retirez la variable</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 n’est pas une résolution de police utilisable&#xa0;: donnez au plus 1536 points par pouce, ou retirez la variable</translation>
+    </message>
 </context>
 </TS>

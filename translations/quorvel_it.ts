@@ -391,5 +391,13 @@ xvfb-run. Il manuale: man quorvel-calculator</translation>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>impossibile aprire un display; senza desktop eseguire: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 non è un fattore di scala utilizzabile: indicare un numero maggiore di 0 e al massimo 16, oppure rimuovere la variabile</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 non è una risoluzione dei caratteri utilizzabile: indicare al massimo 1536 punti per pollice, oppure rimuovere la variabile</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,13 @@ xvfb-run で実行してください。マニュアル: man quorvel-calculator</
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>ディスプレイを開けません。デスクトップがない場合は次のように実行してください: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 は使用できる拡大率ではありません。0 より大きく 16 以下の数を指定するか、設定を解除してください</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 は使用できるフォント解像度ではありません。1536 dpi 以下を指定するか、設定を解除してください</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,13 @@ met xvfb-run. De handleiding: man quorvel-calculator</translation>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>kan geen scherm openen; start zonder bureaublad met: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 is geen bruikbare schaalfactor: geef een getal boven 0 en hoogstens 16, of verwijder de variabele</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 is geen bruikbare letterresolutie: geef hoogstens 1536 punten per inch, of verwijder de variabele</translation>
+    </message>
 </context>
 </TS>

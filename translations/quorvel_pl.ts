@@ -392,5 +392,13 @@ xvfb-run. Podręcznik: man quorvel-calculator</translation>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>nie można otworzyć ekranu; bez pulpitu należy uruchomić: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 nie jest użytecznym współczynnikiem skalowania: podaj liczbę większą od 0 i nie większą niż 16 albo usuń zmienną</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 nie jest użyteczną rozdzielczością czcionki: podaj najwyżej 1536 punktów na cal albo usuń zmienną</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,13 @@ com xvfb-run. O manual: man quorvel-calculator</translation>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>não foi possível abrir uma tela; sem área de trabalho, execute: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 não é um fator de escala utilizável: informe um número maior que 0 e no máximo 16, ou remova a variável</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 não é uma resolução de fonte utilizável: informe no máximo 1536 pontos por polegada, ou remova a variável</translation>
+    </message>
 </context>
 </TS>

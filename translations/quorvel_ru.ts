@@ -387,5 +387,13 @@ xvfb-run. Руководство: man quorvel-calculator</translation>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>не удаётся открыть дисплей; без рабочего стола запустите: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 — непригодный коэффициент масштабирования: укажите число больше 0 и не больше 16 или удалите переменную</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 — непригодное разрешение шрифта: укажите не больше 1536 точек на дюйм или удалите переменную</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,13 @@ xvfb-run. Підручник: man quorvel-calculator</translation>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>не вдалося відкрити дисплей; без стільниці запустіть: xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 — непридатний коефіцієнт масштабування: вкажіть число, більше за 0 і не більше за 16, або вилучіть змінну</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 — непридатна роздільна здатність шрифту: вкажіть не більше 1536 точок на дюйм або вилучіть змінну</translation>
+    </message>
 </context>
 </TS>

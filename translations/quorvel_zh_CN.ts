@@ -393,5 +393,13 @@ xvfb-run. The manual: man quorvel-calculator</source>
         <source>cannot open a display; without a desktop run: xvfb-run quorvel-calculator</source>
         <translation>无法打开显示；没有桌面时请运行：xvfb-run quorvel-calculator</translation>
     </message>
+    <message>
+        <source>%1 %2 is not a usable scale factor: give a number above 0 and at most 16, or unset it</source>
+        <translation>%1 %2 不是可用的缩放因子：请给出大于 0 且不超过 16 的数，或取消该设置</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a usable font resolution: give at most 1536 dots per inch, or unset it</source>
+        <translation>%1 %2 不是可用的字体分辨率：请给出不超过 1536 点每英寸的值，或取消该设置</translation>
+    </message>
 </context>
 </TS>

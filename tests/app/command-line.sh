@@ -84,6 +84,22 @@ for display in unset ":$dead"; do
     expect_text err "quorvel-calculator: option '-platform' needs a value (see --help)"
 done
 
+# Scale settings that cannot give a usable window are refused before a display is opened; --help
+# still answers.
+scale_refusal="is not a usable scale factor: give a number above 0 and at most 16, or unset it"
+for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=1e9 QT_SCALE_FACTOR=nan \
+    "QT_SCREEN_SCALE_FACTORS=1;100"; do
+    run "$setting" "${bare[@]}" DISPLAY=":$dead" "$setting" "$program"
+    expect_status 2
+    expect_text out ""
+    expect_text err "quorvel-calculator: ${setting%%=*} '${setting#*=}' $scale_refusal"
+done
+run "QT_FONT_DPI=100000" "${bare[@]}" QT_FONT_DPI=100000 "$program"
+expect_status 2
+expect_text err "quorvel-calculator: QT_FONT_DPI '100000' is not a usable font resolution: give at most 1536 dots per inch, or unset it"
+run "help with a bad scale" "${bare[@]}" QT_SCALE_FACTOR=0 "$program" --help
+expect_status 0
+
 run "no display" "${bare[@]}" "$program"
 expect_status 1
 expect_text out ""
@@ -130,6 +146,9 @@ grep -qx "  -h, --help     diese Hilfe anzeigen und beenden" "$work/out" ||
 run "German refusal" "${bare[@]}" LANG=de_DE.UTF-8 "$program" --bogus
 expect_status 2
 expect_text err "quorvel-calculator: unbekannte Option '--bogus' (siehe --help)"
+run "German scale refusal" "${bare[@]}" LANG=de_DE.UTF-8 QT_SCALE_FACTOR=0 "$program"
+expect_status 2
+expect_text err "quorvel-calculator: QT_SCALE_FACTOR '0' ist kein brauchbarer Skalierungsfaktor: geben Sie eine Zahl über 0 und höchstens 16 an oder entfernen Sie die Variable"
 run "German, no display" "${bare[@]}" LANG=de_DE.UTF-8 "$program"
 expect_status 1
 expect_text err "quorvel-calculator: Anzeige kann nicht geöffnet werden; ohne Desktop starten mit: xvfb-run quorvel-calculator"
