@@ -14,7 +14,7 @@ build: DEP_GROUPS = base packaging
 TEST_DEP_GROUPS = x-server wayland leak format screen-reader
 
 .PHONY: all deps configure build run test test-sanitize test-arm64 bench fuzz deb deb-i386 \
-	clean
+	deb-reproducible clean
 
 all: build
 
@@ -88,5 +88,12 @@ deb-i386:
 	@tools/build-deb.sh --install-deps --host-arch i386 --jobs $(JOBS) build-deb-i386
 	@tests/packaging/check-package.sh contents build-deb-i386 i386
 
+# Two builds of the committed HEAD in differing surroundings, compared byte for byte
+# (tools/deb-reproducible.sh), in build-reproducible/.
+deb-reproducible:
+	@tools/setup-deps.sh reproducible
+	@tools/build-deb.sh --only-deps --nocheck
+	@tools/deb-reproducible.sh --jobs $(JOBS) build-reproducible
+
 clean:
-	@rm -rf build build-sanitize build-arm64 build-deb build-deb-i386
+	@rm -rf build build-sanitize build-arm64 build-deb build-deb-i386 build-reproducible
