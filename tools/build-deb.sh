@@ -6,7 +6,8 @@
 #                      through sudo when not root; with --host-arch also the cross compiler)
 #   --only-deps        install them and build nothing (OUT_DIR is not given)
 #   --host-arch ARCH   build the binary packages for ARCH (a cross build; no source package)
-#   --nocheck          build without running the tests (the nocheck profile and option)
+#   --nocheck          build without running the tests (the nocheck profile and option; also
+#                      when DEB_BUILD_OPTIONS holds nocheck)
 #   --jobs N           the build's parallel jobs (default: nproc)
 # Usage: tools/build-deb.sh [--install-deps] [--host-arch ARCH] [--nocheck] [--jobs N] OUT_DIR
 set -euo pipefail
@@ -40,8 +41,17 @@ fi
 version=$(dpkg-parsechangelog -l "$project/debian/changelog" -S Version)
 source=$(dpkg-parsechangelog -l "$project/debian/changelog" -S Source)
 
+# The caller's DEB_BUILD_OPTIONS are kept, but for the number of jobs; nocheck among them is
+# --nocheck.
 profiles=()
 options=("parallel=$jobs")
+for option in ${DEB_BUILD_OPTIONS:-}; do
+    case $option in
+    parallel=*) ;;
+    nocheck) nocheck=1 ;;
+    *) options+=("$option") ;;
+    esac
+done
 build=()
 if [[ -n $host_arch ]]; then
     # A cross build runs none of the host's programs, so it builds the binary packages without
