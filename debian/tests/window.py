@@ -47,26 +47,23 @@ def wait_for(probe, what):
     fail("waited %d s for %s" % (LIMIT, what() if callable(what) else what))
 
 
-def find(obj, test, depth=0):
-    if obj is None or depth > 12:
-        return None
-    if test(obj):
-        return obj
-    for i in range(obj.get_child_count()):
-        hit = find(obj.get_child_at_index(i), test, depth + 1)
-        if hit is not None:
-            return hit
-    return None
+def descendants(obj):
+    """obj and the objects below it, level by level, a dozen levels deep at most."""
+    level = [obj]
+    for _ in range(12):
+        yield from level
+        level = [child for parent in level for child in
+                 (parent.get_child_at_index(i) for i in range(parent.get_child_count()))
+                 if child is not None]
 
 
 def display_on_the_bus():
     """The program's display, as the accessibility bus has it."""
     desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
+    for app in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count())):
         if app is not None and app.get_process_id() == calculator.pid:
-            return find(app, lambda o: o.get_role() == Atspi.Role.TEXT
-                        and o.get_name() == "Display")
+            return next((o for o in descendants(app) if o.get_role() == Atspi.Role.TEXT
+                         and o.get_name() == "Display"), None)
     return None
 
 
