@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Checks the packages dpkg-buildpackage made (tools/build-deb.sh), found through their .changes.
+# Builds the Debian packages with dpkg-buildpackage (tools/build-deb.sh) and checks them, found
+# through their .changes.
+#   check-package.sh build OUT_DIR             builds them into OUT_DIR, without their tests
 #   check-package.sh contents CHANGES [ARCH]   what the package holds, depends on and recommends;
 #                                               that it is for ARCH (default: this machine's);
 #                                               that its -dbgsym package has both programs' symbols
 #   check-package.sh lintian CHANGES [TAG...]  lintian -EvIL +pedantic on the whole upload (source
 #                                               and binaries) reports no tag but the ones named,
 #                                               each explained in cmake/Packaging.cmake
-# CHANGES may also be the folder that holds the one .changes file.
+# CHANGES may also be the folder that holds the one .changes file. Building and lintian need the
+# group package-checks; without it they exit with 77 (skipped).
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 mode=$1
 changes=$2
 shift 2
+if [[ $mode == build ]]; then
+    "$here/../../tools/setup-deps.sh" --check package-checks || exit
+    exec "$here/../../tools/build-deb.sh" --nocheck --jobs 2 "$changes"
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -104,6 +112,7 @@ check_contents() {
 }
 
 check_lintian() {
+    "$here/../../tools/setup-deps.sh" --check package-checks || return
     local status=0
     # As root lintian says it would rather not be; that is no finding. The tags are judged below,
     # so lintian's own status only says whether it ran.
