@@ -9,7 +9,8 @@
 #                                               and binaries) reports no tag but the ones named,
 #                                               each explained in cmake/Packaging.cmake
 # CHANGES may also be the folder that holds the one .changes file. Building and lintian need the
-# group package-checks; without it they exit with 77 (skipped).
+# group package-checks; without it they exit with 77 (skipped), and so do the contents checks
+# when they find no package.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mode=$1
@@ -23,8 +24,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 if [[ -d "$changes" ]]; then
-    found=("$changes"/*.changes)
-    [[ ${#found[@]} -eq 1 && -f ${found[0]} ]] ||
+    found=()
+    for file in "$changes"/*.changes; do
+        [[ -f $file ]] && found+=("$file")
+    done
+    if [[ ${#found[@]} -eq 0 ]]; then
+        # The build is skipped without the group, and so then is what checks its packages.
+        "$here/../../tools/setup-deps.sh" --check package-checks || exit
+    fi
+    [[ ${#found[@]} -eq 1 ]] ||
         { echo "$changes holds ${#found[@]} .changes files, not one: was the package built?"; exit 1; }
     changes=${found[0]}
 fi
