@@ -90,8 +90,15 @@ private:
     }
 
     void Given(Qt::WindowStates states) {
-        Unanswered.stop();
         Configured = states;
+        if (Stage == TStage::Asked && !FillsTheScreen(states)) {
+            // No answer: the compositor made this one before it read the request (the first
+            // configure of a window just shown, or one for its activation). Qt acknowledges the
+            // answer and paints in one go, before the window hears of the state, so the window
+            // must still not paint when it comes.
+            return;
+        }
+        Unanswered.stop();
         if (states.testFlag(Qt::WindowMaximized)) {
             // A maximized frame must fill the screen: no frame until full screen is configured,
             // whose frame may be smaller.
