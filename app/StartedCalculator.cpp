@@ -1,7 +1,6 @@
 #include "StartedCalculator.h"
 
 #include "Application.h"
-#include "Extended.h"
 #include "NumberText.h"
 #include "StartupMessages.h"
 
@@ -27,7 +26,6 @@ void OpenClosedStandardDescriptors() {
 char PrepareBeforeQt() {
     OpenClosedStandardDescriptors();
     HoldStartupMessages();
-    MakeFloatingPointSettings();
     return ReadDecimalSeparator();
 }
 

@@ -1,8 +1,12 @@
 #include "Accessibility.h"
 
+#include "Translations.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -65,14 +69,16 @@ QAccessibleInterface* AccessibleRole(const QString& className, QObject* object) 
 
 } // namespace
 
-void DescribeToScreenReaders(QWidget& control, const TControlRow& row, TLanguage language) {
-    const bool russian = language == TLanguage::Russian;
-    const QString name = QString::fromUtf8(russian ? row.Spoken.Russian : row.Spoken.English);
+void DescribeToScreenReaders(QWidget& control, const TControlRow& row) {
+    const auto spoken = [](const char* text) {
+        return text == nullptr ? QString() : Translated(SpokenContext, text);
+    };
+    const QString name = spoken(row.Spoken.Name);
     if (!name.isEmpty()) {
         control.setAccessibleName(name);
     }
     // A screen reader says the description after the name: "Add, button, Add" says nothing new.
-    const QString description = QString::fromUtf8(russian ? row.Hint : row.Spoken.Description);
+    const QString description = spoken(row.Spoken.Description);
     if (description != name) {
         control.setAccessibleDescription(description);
     }
@@ -88,7 +94,9 @@ void InstallAccessibleRoles() {
 
 TAnnouncer::TAnnouncer(QWidget& window, QWidget& display, const QWidget& litLamp,
                        const QWidget& unlitLamp)
-    : Display(display), LitLamp(litLamp), UnlitLamp(unlitLamp) {
+    : Window(window), Display(display), LitLamp(litLamp), UnlitLamp(unlitLamp) {
+    // Every focus that comes into the window, whichever control takes it.
+    QCoreApplication::instance()->installEventFilter(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     auto* bar = new TStatusBar(&window);
     bar->setObjectName(QString::fromLatin1(AnnouncerName));
@@ -98,37 +106,61 @@ TAnnouncer::TAnnouncer(QWidget& window, QWidget& display, const QWidget& litLamp
     Line->setGeometry(0, 0, 0, 0);
     Line->setFocusPolicy(Qt::NoFocus);
     Line->hide();
-#else
-    Q_UNUSED(window);
 #endif
+}
+
+bool TAnnouncer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &Window) {
+        const bool byMouse =
+            static_cast<const QFocusEvent&>(*event).reason() == Qt::MouseFocusReason;
+        FocusedByMouse = byMouse ? watched : nullptr;
+    }
+    return false;
 }
 
 void TAnnouncer::KeyStarts() {
     LampWasLit = !LitLamp.isHidden();
     DisplayFocused = false;
-    Refusal.clear();
+    Instead.clear();
+    Before.clear();
+}
+
+void TAnnouncer::KeyOf(const QWidget& control, bool selectsUnit) {
+    if (selectsUnit) {
+        Instead = Translated("Announcer", "%1, selected").arg(control.accessibleName());
+    } else if (FocusedByMouse == &control) {
+        Before = control.accessibleName();
+    }
+    FocusedByMouse = nullptr; // said once: the next click on the same key moves no focus
 }
 
 void TAnnouncer::DisplayTookFocus() {
     DisplayFocused = true;
 }
 
+void TAnnouncer::MenuOpened() {
+    Say(Translated("Announcer", "Menu"));
+}
+
 void TAnnouncer::Refused(const QString& reason) {
-    Refusal = reason;
+    Instead = reason;
 }
 
 void TAnnouncer::KeyEnded(const QString& shown) {
-    if (!Refusal.isEmpty()) {
-        Say(Refusal);
+    if (!Instead.isEmpty()) {
+        Say(Instead);
         return;
     }
     if (DisplayFocused) {
         return;
     }
     const bool lampLit = !LitLamp.isHidden();
-    Say(lampLit == LampWasLit
-            ? shown
-            : shown + QStringLiteral(". ") + (lampLit ? LitLamp : UnlitLamp).accessibleName());
+    const QString said = lampLit == LampWasLit
+                             ? shown
+                             : Translated("Announcer", "%1. %2")
+                                   .arg(shown, (lampLit ? LitLamp : UnlitLamp).accessibleName());
+    Say(Before.isEmpty() ? said : Translated("Announcer", "%1. %2").arg(Before, said));
 }
 
 void TAnnouncer::Say(const QString& text) {

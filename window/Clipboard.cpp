@@ -1,5 +1,7 @@
 #include "Clipboard.h"
 
+#include "Translations.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -25,17 +27,16 @@ QString TextToPaste() {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
-QString RefusalReason(TPasteRefusal refusal, TLanguage language) {
-    const bool russian = language == TLanguage::Russian;
+QString RefusalReason(TPasteRefusal refusal) {
     switch (refusal) {
     case TPasteRefusal::Empty:
-        return russian ? QStringLiteral("Нечего вставить") : QStringLiteral("Nothing to paste");
+        return Translated("Paste", "Nothing to paste");
     case TPasteRefusal::TooLong:
-        return russian ? QStringLiteral("Слишком длинно") : QStringLiteral("Too long");
+        return Translated("Paste", "Too long");
     case TPasteRefusal::NotANumber:
-        return russian ? QStringLiteral("Не число") : QStringLiteral("Not a number");
+        return Translated("Paste", "Not a number");
     case TPasteRefusal::OutOfRange:
-        return russian ? QStringLiteral("Вне диапазона") : QStringLiteral("Out of range");
+        return Translated("Paste", "Out of range");
     }
     return {};
 }
@@ -54,8 +55,9 @@ QString ItemText(const char* words, QKeySequence::StandardKey shortcut) {
 
 class TDisplayMenu : public QObject {
 public:
-    TDisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste)
-        : QObject(&display), Display(display), Paste(std::move(paste)) {
+    TDisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste,
+                 std::function<void()> opened)
+        : QObject(&display), Display(display), Paste(std::move(paste)), Opened(std::move(opened)) {
         // A click asks the viewport for the menu, the menu key the display itself.
         display.installEventFilter(this);
         display.viewport()->installEventFilter(this);
@@ -89,16 +91,19 @@ private:
         all->setObjectName(QStringLiteral("select-all"));
         connect(all, &QAction::triggered, &Display, &QPlainTextEdit::selectAll);
         menu->popup(at);
+        Opened();
     }
 
     QPlainTextEdit& Display;
     std::function<void(const QString& text)> Paste;
+    std::function<void()> Opened;
 };
 
 } // namespace
 
-void DisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste) {
-    new TDisplayMenu(display, std::move(paste)); // the display's child
+void DisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste,
+                 std::function<void()> opened) {
+    new TDisplayMenu(display, std::move(paste), std::move(opened)); // the display's child
 }
 
 } // namespace quorvel

@@ -9,8 +9,8 @@
 #include "FocusStyle.h"
 #include "Fonts.h"
 #include "Keyboard.h"
-#include "Language.h"
 #include "MouseButtons.h"
+#include "NormalState.h"
 #include "Pictures.h"
 
 #include <QAbstractButton>
@@ -42,7 +42,6 @@ TForm1::TForm1(char separator, QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    const TLanguage language = UserLanguage();
     for (std::size_t i = 0; i < ControlTable.size(); ++i) {
         const TControlRow& row = ControlTable[i];
         QWidget* control = MakeControl(row);
@@ -53,7 +52,7 @@ TForm1::TForm1(char separator, QWidget* parent)
         if (row.Hint != nullptr) {
             ShowHint(*control, QString::fromUtf8(row.Hint));
         }
-        DescribeToScreenReaders(*control, row, language);
+        DescribeToScreenReaders(*control, row);
         control->setGeometry(row.Left, row.Top, row.Width, row.Height);
         if (row.Id.Kind == TControlKind::Notice) {
             control->adjustSize(); // the notice line sizes itself to its text
@@ -80,7 +79,10 @@ TForm1::TForm1(char separator, QWidget* parent)
                {[this](const TKeyBinding& key) { return Press(key); },
                 [this](const QString& text) { Paste(text); },
                 [this](bool forward) { focusNextPrevChild(forward); }});
-    DisplayMenu(*Edit1, [this](const QString& text) { Paste(text); });
+    // The menu's closing gives the display the focus back, and a screen reader reads it then.
+    DisplayMenu(
+        *Edit1, [this](const QString& text) { PasteText(text, true); },
+        [this] { Announcer->MenuOpened(); });
     CentreOnDesktop(*this);
 }
 
@@ -150,18 +152,29 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::Press(const TKeyBinding& key) {
-    return Run([&] { return Engine.Press(key); });
+    return Run([&] {
+        if (Batching == 1) {
+            const TControlRow* row = FindKeyControl(key.Token);
+            Announcer->KeyOf(*Controls[std::size_t(row - ControlTable.data())],
+                             !key.Selects.Empty());
+        }
+        return Engine.Press(key);
+    });
 }
 
 bool TForm1::Paste(const QString& text) {
+    return PasteText(text, false);
+}
+
+bool TForm1::PasteText(const QString& text, bool displayFocused) {
     TPasteResult result;
     Run([&]() -> std::optional<std::string> {
-        result = Engine.Paste(text.toStdString());
-        if (const auto* failed = std::get_if<TPasteFailed>(&result)) {
-            return failed->BoxText;
+        if (displayFocused) {
+            Announcer->DisplayTookFocus();
         }
+        result = Engine.Paste(text.toStdString());
         if (const auto* refusal = std::get_if<TPasteRefusal>(&result)) {
-            const QString reason = RefusalReason(*refusal, UserLanguage());
+            const QString reason = RefusalReason(*refusal);
             Announcer->Refused(reason); // said in place of the unchanged display
             RefusePaste(reason);
         }
@@ -193,7 +206,7 @@ bool TForm1::Run(const std::function<std::optional<std::string>()>& action) {
 }
 
 void TForm1::ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon) {
-    ExecErrorBox(*this, title, text, icon);
+    ErrorBox.Exec(title, text, icon);
 }
 
 void TForm1::RefusePaste(const QString& /*reason*/) {

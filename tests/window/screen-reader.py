@@ -21,9 +21,23 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import accessible_program  # noqa: E402
+from accessible_program import find  # noqa: E402
+
 program, program_log = sys.argv[1], sys.argv[2]
-russian = os.environ.get("LANG", "").startswith("ru")
-point = "," if russian else "."
+# The words heard in each language the test runs in, by LANG: the decimal point, then the names of
+# the display, the lamp lit and unlit, and the keys clicked.
+WORDS = {
+    "en": (".", "Display", "Memory in use", "Memory empty", "Pi", "Memory add", "Memory clear",
+           "Square root", "Radians", "Degrees", ", selected", "Menu"),
+    "ru": (",", "Дисплей", "Память занята", "Память пуста", "Пи", "Прибавить к памяти",
+           "Очистить память", "Квадратный корень", "Радианы", "Градусы", ", выбрано", "Меню"),
+    "de": (",", "Anzeige", "Speicher belegt", "Speicher leer", "Pi", "Speicher addieren",
+           "Speicher löschen", "Quadratwurzel", "Bogenmaß", "Grad", ", ausgewählt", "Menü"),
+}
+(point, display_name, lit, unlit, pi_key, m_add, m_clear, sqrt, radians, degrees, selected,
+ menu) = WORDS.get(os.environ.get("LANG", "")[:2], WORDS["en"])
 limit = 30  # seconds for anything to happen, on a loaded machine too
 LIMIT_AFTER_A_FAILURE = 3
 POLITE = 1  # an announcement's politeness, as AT-SPI numbers it
@@ -68,7 +82,10 @@ def on_event(event):
             if source.get_description():
                 fail("notification %r has a description, said after it" % source.get_name())
         elif event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
-            focused.append((source.get_role(), source.get_name()))
+            try:
+                focused.append((source.get_role(), source.get_name()))
+            except GLib.Error:
+                pass  # a menu's item, gone with the menu before the event arrived
     except GLib.Error as error:
         fail("an event from an object that is gone: %s" % error)
 
@@ -99,30 +116,12 @@ def wait_for(condition, what):
         time.sleep(0.05)
 
 
-def find(obj, test, depth=0):
-    if obj is None or depth > 12:
-        return None
-    if test(obj):
-        return obj
-    for i in range(obj.get_child_count()):
-        hit = find(obj.get_child_at_index(i), test, depth + 1)
-        if hit is not None:
-            return hit
-    return None
-
-
 def application():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == calculator.pid:
-            return app
-    return None
+    return accessible_program.application(calculator.pid)
 
 
 def window():
-    app = application()
-    return app.get_child_at_index(0) if app is not None and app.get_child_count() > 0 else None
+    return accessible_program.window(calculator.pid)
 
 
 def x_windows():
@@ -142,7 +141,7 @@ def key(name):
 
 
 def display_text():
-    display = named("Дисплей" if russian else "Display", (Atspi.Role.TEXT,))
+    display = named(display_name, (Atspi.Role.TEXT,))
     # Through the Text interface: at-spi 2.56's Accessible has a get_text of its own (deprecated,
     # taking no range) that hides it.
     return Atspi.Text.get_text(display, 0, Atspi.Text.get_character_count(display))
@@ -157,8 +156,12 @@ def box_up():
 
 def act(step):
     kind, _, what = step.partition(":")
-    if kind == "key":  # typed, to the window that has the keyboard
-        subprocess.run(["xdotool", "key", what], check=True)
+    if kind == "key":  # typed, to the window that has the keyboard: one key or a few
+        subprocess.run(["xdotool", "key"] + what.split(), check=True)
+    elif kind == "menu":  # the right button on the display opens its menu
+        r = named(display_name, (Atspi.Role.TEXT,)).get_extents(Atspi.CoordType.SCREEN)
+        subprocess.run(["xdotool", "mousemove", str(r.x + r.width // 2),
+                        str(r.y + r.height // 2), "click", "3"], check=True)
     elif kind == "click":  # the pointer, at the key's middle
         r = key(what).get_extents(Atspi.CoordType.SCREEN)
         subprocess.run(["xdotool", "mousemove", str(r.x + r.width // 2),
@@ -197,19 +200,13 @@ try:
 
     pi = "3" + point + "1415926535897932384626433832795"  # 33 characters, more than show
     root5 = "2" + point + "23606797749979"
-    lit = "Память занята" if russian else "Memory in use"
-    unlit = "Память пуста" if russian else "Memory empty"
-    pi_key = "Пи" if russian else "Pi"
-    m_add = "Прибавить к памяти" if russian else "Memory add"
-    m_clear = "Очистить память" if russian else "Memory clear"
-    sqrt = "Квадратный корень" if russian else "Square root"
     # (what is done, what the display shows then, what a screen reader is asked to say)
     steps = [
         ("key:7", "7", []),
         ("key:plus", "7", ["7"]),
         ("key:8", "8", []),
         ("key:Return", "15", ["15"]),
-        ("click:" + pi_key, pi, [pi]),
+        ("click:" + pi_key, pi, [pi_key + ". " + pi]),  # the focus moved: its name first
         ("key:Escape", "0", ["0"]),
         ("key:1", "1", []),
         ("key:asterisk", "1", ["1"]),
@@ -217,9 +214,18 @@ try:
         ("key:Return", "1", ["1"]),  # said again, unchanged
         ("key:Escape", "0", ["0"]),
         ("key:5", "5", []),
-        ("click:" + m_add, "5", ["5. " + lit]),
+        ("click:" + m_add, "5", [m_add + ". 5. " + lit]),
         ("space:" + sqrt, root5, [root5]),
-        ("click:" + m_clear, root5, [root5 + ". " + unlit]),
+        ("click:" + m_clear, root5, [m_clear + ". " + root5 + ". " + unlit]),
+        ("click:" + m_clear, root5, [root5]),  # the focus stayed: no name again
+        ("click:" + radians, root5, [radians + selected]),  # not the unchanged display
+        ("space:" + degrees, root5, [degrees + selected]),
+        ("key:ctrl+c", root5, []),
+        ("key:Escape", "0", ["0"]),
+        ("menu", "0", [menu]),
+        # Paste, the menu's second item: the display takes the focus back and is read then, so
+        # the paste says nothing of its own.
+        ("key:Down Down Return", root5, []),
         ("key:slash", root5, [root5]),
         ("key:0", "0", []),
         ("box:Return", "0", []),  # the error box, an alert of its own
