@@ -12,7 +12,6 @@
 #include <QStylePainter>
 #include <QtGlobal>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -25,27 +24,11 @@ namespace quorvel {
 
 namespace {
 
-// The linear light of each 8-bit sRGB channel value, worked out once: a picture has thousands
-// of pixels but a channel only 256 values.
-const std::array<double, 256>& LinearChannels() {
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> linear{};
-        for (std::size_t channel = 0; channel < linear.size(); ++channel) {
-            const double value = double(channel) / 255.0;
-            linear[channel] =
-                value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        }
-        return linear;
-    }();
-    return table;
-}
-
 // Relative luminance of an sRGB colour, 0 for black to 1 for white.
 double Luminance(QRgb colour) {
-    const std::array<double, 256>& linear = LinearChannels();
-    return 0.2126 * linear[std::size_t(qRed(colour))] +
-           0.7152 * linear[std::size_t(qGreen(colour))] +
-           0.0722 * linear[std::size_t(qBlue(colour))];
+    return 0.2126 * LinearLight[std::size_t(qRed(colour))] +
+           0.7152 * LinearLight[std::size_t(qGreen(colour))] +
+           0.0722 * LinearLight[std::size_t(qBlue(colour))];
 }
 
 // Wraps the pixels in place; the image copies them only when it is changed.
