@@ -6,8 +6,9 @@
 //   mapped  the MapNotify of its top-level window
 //   frame   its first frame: the last damage to the window before it stays unchanged for the quiet
 //           time (--quiet, 100 ms)
-//   cpu     the time its threads spent on a core up to the first frame
-//   waiting the time its threads spent ready to run but waiting for a core, up to the first frame
+//   cpu     the time its threads spent on a core up to the first frame, ended ones too
+//   waiting the time its threads still running spent ready to run but waiting for a core, up to
+//           the first frame
 //   click   from an XTest click (press and release) on the key's centre, made once the window is
 //           idle, to the first damage inside the display's rectangle
 //   memory  its peak resident memory (VmHWM) 500 ms after the map, before any input, in KiB
@@ -33,6 +34,7 @@
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -138,8 +140,9 @@ struct TCoreTimes {
     double Running = 0, Waiting = 0; // ms
 };
 
-// Summed over the program's threads as they are now, from the scheduler's own nanoseconds: the
-// clock ticks of /proc/PID/stat are too coarse for a start-up. A thread that has ended is missed.
+// In the scheduler's own nanoseconds: the clock ticks of /proc/PID/stat are too coarse for a
+// start-up. The time on a core is the process's CPU clock, which keeps the time of a thread that
+// has ended; the waiting is summed over the threads still running.
 TCoreTimes CoreTimes() {
     const std::string path = "/proc/" + std::to_string(Program) + "/task/";
     DIR* tasks = opendir(path.c_str());
@@ -153,16 +156,18 @@ TCoreTimes CoreTimes() {
         unsigned long long running = 0, waiting = 0;
         if (stat != nullptr) {
             if (std::fscanf(stat, "%llu %llu", &running, &waiting) == 2) {
-                times.Running += double(running) / 1e6;
                 times.Waiting += double(waiting) / 1e6;
             }
             std::fclose(stat);
         }
     }
     closedir(tasks);
-    if (times.Running <= 0) {
-        Fail("no scheduler times in the program's /proc (schedstat)");
+    clockid_t clock{};
+    timespec running{};
+    if (clock_getcpuclockid(Program, &clock) != 0 || clock_gettime(clock, &running) != 0) {
+        Fail("cannot read the program's CPU clock");
     }
+    times.Running = double(running.tv_sec) * 1e3 + double(running.tv_nsec) / 1e6;
     return times;
 }
 
