@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Extended.h"
+#include "Fonts.h"
 #include "NumberText.h"
 #include "StartupMessages.h"
 
@@ -12,6 +13,7 @@ namespace {
 // What holds before Qt starts; the separator is read once, here.
 char PrepareBeforeQt() {
     HoldStartupMessages();
+    StartReadingFonts();
     MakeFloatingPointSettings();
     return ReadDecimalSeparator();
 }

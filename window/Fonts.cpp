@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <string_view>
+#include <system_error>
 
 namespace quorvel {
 
@@ -29,6 +31,30 @@ QString InstalledFamily(std::string_view face) {
     qFatal("the layout names a face with no stand-in: %s", std::string(face).c_str());
 }
 
+// The system's font configuration and font list, without the Type 1 copies: Debian installs the
+// script and the condensed face both as Type 1 and as OpenType fonts of the same names, and the
+// Type 1 files are the slower to open and draw. Null when fontconfig fails; Qt then reads the
+// configuration itself.
+FcConfig* ReadFontConfiguration() {
+    FcConfig* config = FcInitLoadConfig();
+    constexpr auto noType1 =
+        "<fontconfig><selectfont><rejectfont><pattern><patelt name=\"fontformat\">"
+        "<string>Type 1</string></patelt></pattern></rejectfont></selectfont></fontconfig>";
+    if (config != nullptr && !(FcConfigParseAndLoadFromMemory(
+                                   config, reinterpret_cast<const FcChar8*>(noType1), FcFalse) &&
+                               FcConfigBuildFonts(config))) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+// The reading StartReadingFonts began, if it did.
+std::future<FcConfig*>& Reading() {
+    static std::future<FcConfig*> reading;
+    return reading;
+}
+
 } // namespace
 
 QFont LayoutFont(const TFontStyle& style) {
@@ -40,21 +66,19 @@ QFont LayoutFont(const TFontStyle& style) {
     return font;
 }
 
-void PrepareFonts() {
-    // Debian installs the script and the condensed face both as Type 1 and as OpenType fonts of
-    // the same names; the Type 1 files are the slower to open and draw, so this process takes the
-    // OpenType ones. Done before Qt reads the font list, which it does at the first font it needs.
-    FcConfig* config = FcInitLoadConfig();
-    constexpr auto noType1 =
-        "<fontconfig><selectfont><rejectfont><pattern><patelt name=\"fontformat\">"
-        "<string>Type 1</string></patelt></pattern></rejectfont></selectfont></fontconfig>";
-    if (config != nullptr &&
-        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(noType1),
-                                       FcFalse) &&
-        FcConfigBuildFonts(config)) {
-        FcConfigSetCurrent(config);
+void StartReadingFonts() {
+    try {
+        Reading() = std::async(std::launch::async, ReadFontConfiguration);
+    } catch (const std::system_error&) {
+        // No thread to spare: PrepareFonts reads the configuration itself.
     }
+}
+
+void PrepareFonts() {
+    // Made current before Qt reads the font list, which it does at the first font it needs.
+    FcConfig* config = Reading().valid() ? Reading().get() : ReadFontConfiguration();
     if (config != nullptr) {
+        FcConfigSetCurrent(config);
         FcConfigDestroy(config); // the current configuration keeps its own reference
     }
     // The window font is the application's: nothing draws in another face it would have to load.
