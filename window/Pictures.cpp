@@ -244,11 +244,19 @@ QImage SeeThrough(QImage picture) {
 
 QImage InkMask(const QImage& picture, const QColor& ink) {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb colour = qRgba(ink.red(), ink.green(), ink.blue(), 0);
+    // A drawing is runs of a few colours: each run is worked out once.
+    QRgb from = 0;
+    QRgb to = colour;
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (QRgb& pixel : std::span(line, std::size_t(image.width()))) {
-            const double opacity = (1 - Luminance(pixel)) * qAlpha(pixel) / 255.0;
-            pixel = qRgba(ink.red(), ink.green(), ink.blue(), int(std::lround(255 * opacity)));
+            if (pixel != from) {
+                from = pixel;
+                const double opacity = (1 - Luminance(pixel)) * qAlpha(pixel) / 255.0;
+                to = colour | QRgb(std::lround(255 * opacity)) << 24;
+            }
+            pixel = to;
         }
     }
     return image;
