@@ -6,12 +6,12 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
 # Package groups in tools/deps/: running the calculator needs the base one; building everything
-# also needs the packaging tools (scdoc, Qt's SVG module, lintian). The tests that need a virtual
-# X server, a headless Wayland compositor, memcheck, clang-format or the accessibility bus are
-# skipped without them, so `make test` installs those too.
+# also needs the tools that build the manual pages and the icons (scdoc, Qt's SVG module). The
+# tests that need a virtual X server, a headless Wayland compositor, memcheck, clang-format, the
+# accessibility bus, lintian or man are skipped without them, so `make test` installs those too.
 DEP_GROUPS = base
 build: DEP_GROUPS = base packaging
-TEST_DEP_GROUPS = x-server wayland leak format screen-reader
+TEST_DEP_GROUPS = x-server wayland leak format screen-reader package-checks
 
 .PHONY: all deps configure build run test test-sanitize test-arm64 bench fuzz clean
 

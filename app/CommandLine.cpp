@@ -2,7 +2,11 @@
 
 #include "Faults.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +83,46 @@ int Print(const std::string& text) {
         return StartFailed;
     }
     return 0;
+}
+
+// A number as Qt reads one from the environment (QByteArray::toDouble, toInt): blanks around it,
+// an optional "+"; "nan" and "inf" are numbers too. Nothing for a text Qt would not read, which Qt
+// then ignores.
+std::optional<double> QtNumber(std::string_view text, bool integer) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) {
+        text.remove_suffix(1);
+    }
+    if (text.starts_with('+') && text.size() > 1 && text[1] != '-') {
+        text.remove_prefix(1);
+    }
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    std::from_chars_result read{};
+    if (integer) {
+        long long whole = 0;
+        read = std::from_chars(text.data(), end, whole);
+        value = static_cast<double>(whole);
+    } else {
+        read = std::from_chars(text.data(), end, value);
+    }
+    if (text.empty() || read.ec != std::errc{} || read.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+constexpr double MaximumScale = 16;
+
+bool UsableScale(double scale) {
+    return std::isfinite(scale) && scale > 0 && scale <= MaximumScale;
+}
+
+std::string RefusedScale(const char* name, std::string_view value) {
+    return std::string(name) + " " + Quoted(value) +
+           " is not a usable scale factor: give a number above 0 and at most 16, or unset it";
 }
 
 } // namespace
@@ -186,6 +230,39 @@ TStartupFailure ClassifyStartupFailure(std::string_view fatal,
     return TStartupFailure::NoPlatform;
 }
 
+std::optional<std::string>
+UnusableScaleSetting(const char* scaleFactor, const char* screenScaleFactors, const char* fontDpi) {
+    if (scaleFactor != nullptr) {
+        const std::optional<double> scale = QtNumber(scaleFactor, false);
+        if (scale && !UsableScale(*scale)) {
+            return RefusedScale("QT_SCALE_FACTOR", scaleFactor);
+        }
+    }
+    // One factor for every screen in turn, or NAME=FACTOR for one, separated by ";".
+    if (screenScaleFactors != nullptr) {
+        std::string_view rest = screenScaleFactors;
+        while (!rest.empty()) {
+            const std::string_view entry = rest.substr(0, rest.find(';'));
+            rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
+            const std::size_t equals = entry.rfind('=');
+            const std::optional<double> scale = QtNumber(
+                equals == std::string_view::npos ? entry : entry.substr(equals + 1), false);
+            if (scale && !UsableScale(*scale)) {
+                return RefusedScale("QT_SCREEN_SCALE_FACTORS", screenScaleFactors);
+            }
+        }
+    }
+    // Qt scales the window by the font resolution over 96 DPI; it ignores one of 0 or less.
+    if (fontDpi != nullptr) {
+        const std::optional<double> dpi = QtNumber(fontDpi, true);
+        if (dpi && *dpi > MaximumScale * 96) {
+            return "QT_FONT_DPI " + Quoted(fontDpi) +
+                   " is not a usable font resolution: give at most 1536 dots per inch, or unset it";
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<int> PrepareToStart(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const TCommandLine commandLine = ReadCommandLine(arguments);
@@ -199,6 +276,12 @@ std::optional<int> PrepareToStart(int argc, char* argv[]) {
         return BadUsage;
     case TCommandAction::Run:
         break;
+    }
+    if (const std::optional<std::string> refused = UnusableScaleSetting(
+            std::getenv("QT_SCALE_FACTOR"), std::getenv("QT_SCREEN_SCALE_FACTORS"),
+            std::getenv("QT_FONT_DPI"))) {
+        std::fprintf(stderr, "quorvel-calculator: %s\n", refused->c_str());
+        return BadUsage;
     }
     if (const std::optional<std::string> platform = PlatformToSet(
             std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), commandLine.PlatformGiven)) {

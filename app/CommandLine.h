@@ -29,6 +29,14 @@ std::string VersionText();
 std::optional<std::string> PlatformToSet(const char* qpaPlatform, const char* display,
                                          bool platformGiven);
 
+// Qt's scale settings from the environment (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS,
+// QT_FONT_DPI; null when unset): the first whose value Qt would take but that cannot give a
+// usable window (Qt then waits for ever without one, or makes one of gigabytes), as the line to
+// refuse it with. A scale factor must be above 0 and at most 16, a font resolution at most 16 ×
+// 96 DPI; a value Qt does not read as a number it ignores, and so does this.
+std::optional<std::string>
+UnusableScaleSetting(const char* scaleFactor, const char* screenScaleFactors, const char* fontDpi);
+
 enum class TStartupFailure {
     NoDisplay,  // no platform plugin started, and a display could not be reached
     NoPlatform, // no platform plugin started, for another reason

@@ -9,10 +9,16 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
 
 namespace quorvel {
 
 void PrepareApplication() {
+    // Qt has taken the user's locale for the whole process. The separator was read from it before
+    // (ReadDecimalSeparator), and nothing else of ours converts numbers through the C library; but
+    // fontconfig reads its configuration's numbers with strtod, which aborts under a locale whose
+    // decimal point is empty. The C locale's numbers hold for what the libraries read.
+    std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel Calculator"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));

@@ -144,6 +144,49 @@ TEST(Platform, PrefersXThenWaylandWhenNothingElseChooses) {
     }
 }
 
+TEST(ScaleSetting, RefusesWhatCannotGiveAUsableWindow) {
+    struct TCase {
+        const char* ScaleFactor;
+        const char* ScreenScaleFactors;
+        const char* FontDpi;
+        std::optional<std::string> Refused;
+    };
+    const std::string factor = " is not a usable scale factor: give a number above 0 and at most "
+                               "16, or unset it";
+    const std::string dpi = " is not a usable font resolution: give at most 1536 dots per inch, "
+                            "or unset it";
+    const TCase cases[] = {
+        {nullptr, nullptr, nullptr, std::nullopt},
+        {"1", "2", "96", std::nullopt},
+        {"16", "0.5;16", "1536", std::nullopt},
+        {" +1.5 ", "DP-1=1.25;HDMI-1=2", "-5", std::nullopt},
+        // What Qt does not read as a number it ignores.
+        {"", "", "", std::nullopt},
+        {"abc", "two;x=;=", "96dpi", std::nullopt},
+        {"0x10", nullptr, "1e9", std::nullopt},
+        {"0", nullptr, nullptr, "QT_SCALE_FACTOR '0'" + factor},
+        {"-1", nullptr, nullptr, "QT_SCALE_FACTOR '-1'" + factor},
+        {"16.0001", nullptr, nullptr, "QT_SCALE_FACTOR '16.0001'" + factor},
+        {"1e9", nullptr, nullptr, "QT_SCALE_FACTOR '1e9'" + factor},
+        {"nan", nullptr, nullptr, "QT_SCALE_FACTOR 'nan'" + factor},
+        {"inf", nullptr, nullptr, "QT_SCALE_FACTOR 'inf'" + factor},
+        {nullptr, "1;100", nullptr, "QT_SCREEN_SCALE_FACTORS '1;100'" + factor},
+        {nullptr, "DP-1=2;HDMI-1=0", nullptr, "QT_SCREEN_SCALE_FACTORS 'DP-1=2;HDMI-1=0'" + factor},
+        {nullptr, nullptr, "100000", "QT_FONT_DPI '100000'" + dpi},
+        {nullptr, nullptr, "1537", "QT_FONT_DPI '1537'" + dpi},
+        // The first refused, in the order Qt applies them.
+        {"0", "100", "100000", "QT_SCALE_FACTOR '0'" + factor},
+        {"2", "100", "100000", "QT_SCREEN_SCALE_FACTORS '100'" + factor},
+    };
+    const auto shown = [](const char* value) { return value != nullptr ? value : "(unset)"; };
+    for (const TCase& one : cases) {
+        EXPECT_EQ(UnusableScaleSetting(one.ScaleFactor, one.ScreenScaleFactors, one.FontDpi),
+                  one.Refused)
+            << shown(one.ScaleFactor) << " " << shown(one.ScreenScaleFactors) << " "
+            << shown(one.FontDpi);
+    }
+}
+
 // Qt 6.4's own words, as it prints them when no platform plugin starts.
 TEST(StartupFailure, IsNoDisplayOnlyWhenADisplayCouldNotBeReached) {
     const std::string fatal =

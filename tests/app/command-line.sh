@@ -83,6 +83,22 @@ for display in unset ":$dead"; do
     expect_text err "quorvel-calculator: option '-platform' needs a value (see --help)"
 done
 
+# Scale settings that cannot give a usable window are refused before a display is opened; --help
+# still answers.
+scale_refusal="is not a usable scale factor: give a number above 0 and at most 16, or unset it"
+for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=1e9 QT_SCALE_FACTOR=nan \
+    "QT_SCREEN_SCALE_FACTORS=1;100"; do
+    run "$setting" "${bare[@]}" DISPLAY=":$dead" "$setting" "$program"
+    expect_status 2
+    expect_text out ""
+    expect_text err "quorvel-calculator: ${setting%%=*} '${setting#*=}' $scale_refusal"
+done
+run "QT_FONT_DPI=100000" "${bare[@]}" QT_FONT_DPI=100000 "$program"
+expect_status 2
+expect_text err "quorvel-calculator: QT_FONT_DPI '100000' is not a usable font resolution: give at most 1536 dots per inch, or unset it"
+run "help with a bad scale" "${bare[@]}" QT_SCALE_FACTOR=0 "$program" --help
+expect_status 0
+
 run "no display" "${bare[@]}" "$program"
 expect_status 1
 expect_text out ""

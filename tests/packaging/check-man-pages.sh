@@ -3,6 +3,7 @@
 # in a UTF-8 locale and in the plain C one, where a character groff cannot show is a warning.
 # Usage: check-man-pages.sh PAGE...
 set -euo pipefail
+"$(dirname "$0")/../../tools/setup-deps.sh" --check package-checks
 failed=0
 for page in "$@"; do
     [[ -f "$page" ]] || { echo "$page was not built"; failed=1; continue; }

@@ -69,6 +69,7 @@ check_contents() {
 }
 
 check_lintian() {
+    "$(dirname "$0")/../../tools/setup-deps.sh" --check package-checks || return
     local status=0
     # As root lintian says it would rather not be; that is no finding.
     lintian --fail-on error,warning -EvIL +pedantic "$package" >"$work/lintian" 2>&1 || status=$?
