@@ -325,7 +325,13 @@ int main(int argc, char* argv[]) {
     if (frameOnly) {
         kill(Program, SIGTERM);
         int status = 0;
-        waitpid(Program, &status, 0);
+        const TClock::time_point ended = TClock::now();
+        while (waitpid(Program, &status, WNOHANG) != Program) {
+            if (TClock::now() - ended > StartLimit) { // a profiler writes its count first
+                Fail("the program did not end at SIGTERM");
+            }
+            usleep(2000);
+        }
         Program = 0;
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM) {
             Fail("the program did not end with SIGTERM's default action");
