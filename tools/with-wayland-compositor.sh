@@ -27,8 +27,14 @@ source "$tools/private-server.sh"
 
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime WAYLAND_DISPLAY=wayland-quorvel
-start_server weston --backend=headless-backend.so --shell="$shell" --no-config --idle-time=0 \
-    --socket="$WAYLAND_DISPLAY"
+# Drawn in memory, and with --debug its screenshot tool (weston-screenshooter) may read it: a test
+# can see what the compositor shows. Later weston names the renderer with --renderer.
+pixman=--use-pixman
+if weston --help 2>&1 | grep -q -- --renderer; then
+    pixman=--renderer=pixman
+fi
+start_server weston --backend=headless-backend.so "$pixman" --debug --shell="$shell" \
+    --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY"
 await_server "the compositor" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 export QT_QPA_PLATFORM=wayland
 unset DISPLAY

@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -87,8 +89,10 @@ void InstallAccessibleRoles() {
 }
 
 TAnnouncer::TAnnouncer(QWidget& window, QWidget& display, const QWidget& litLamp,
-                       const QWidget& unlitLamp)
-    : Display(display), LitLamp(litLamp), UnlitLamp(unlitLamp) {
+                       const QWidget& unlitLamp, TLanguage language)
+    : Window(window), Display(display), LitLamp(litLamp), UnlitLamp(unlitLamp), Language(language) {
+    // Every focus that comes into the window, whichever control takes it.
+    QCoreApplication::instance()->installEventFilter(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     auto* bar = new TStatusBar(&window);
     bar->setObjectName(QString::fromLatin1(AnnouncerName));
@@ -98,37 +102,61 @@ TAnnouncer::TAnnouncer(QWidget& window, QWidget& display, const QWidget& litLamp
     Line->setGeometry(0, 0, 0, 0);
     Line->setFocusPolicy(Qt::NoFocus);
     Line->hide();
-#else
-    Q_UNUSED(window);
 #endif
+}
+
+bool TAnnouncer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &Window) {
+        const bool byMouse =
+            static_cast<const QFocusEvent&>(*event).reason() == Qt::MouseFocusReason;
+        FocusedByMouse = byMouse ? watched : nullptr;
+    }
+    return false;
 }
 
 void TAnnouncer::KeyStarts() {
     LampWasLit = !LitLamp.isHidden();
     DisplayFocused = false;
-    Refusal.clear();
+    Instead.clear();
+    Before.clear();
+}
+
+void TAnnouncer::KeyOf(const QWidget& control, bool selectsUnit) {
+    if (selectsUnit) {
+        Instead = Language == TLanguage::Russian
+                      ? control.accessibleName() + QStringLiteral(", выбрано")
+                      : control.accessibleName() + QStringLiteral(", selected");
+    } else if (FocusedByMouse == &control) {
+        Before = control.accessibleName() + QStringLiteral(". ");
+    }
+    FocusedByMouse = nullptr; // said once: the next click on the same key moves no focus
 }
 
 void TAnnouncer::DisplayTookFocus() {
     DisplayFocused = true;
 }
 
+void TAnnouncer::MenuOpened() {
+    Say(Language == TLanguage::Russian ? QStringLiteral("Меню") : QStringLiteral("Menu"));
+}
+
 void TAnnouncer::Refused(const QString& reason) {
-    Refusal = reason;
+    Instead = reason;
 }
 
 void TAnnouncer::KeyEnded(const QString& shown) {
-    if (!Refusal.isEmpty()) {
-        Say(Refusal);
+    if (!Instead.isEmpty()) {
+        Say(Instead);
         return;
     }
     if (DisplayFocused) {
         return;
     }
     const bool lampLit = !LitLamp.isHidden();
-    Say(lampLit == LampWasLit
-            ? shown
-            : shown + QStringLiteral(". ") + (lampLit ? LitLamp : UnlitLamp).accessibleName());
+    Say(Before + (lampLit == LampWasLit ? shown
+                                        : shown + QStringLiteral(". ") +
+                                              (lampLit ? LitLamp : UnlitLamp).accessibleName()));
 }
 
 void TAnnouncer::Say(const QString& text) {

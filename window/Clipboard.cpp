@@ -54,8 +54,9 @@ QString ItemText(const char* words, QKeySequence::StandardKey shortcut) {
 
 class TDisplayMenu : public QObject {
 public:
-    TDisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste)
-        : QObject(&display), Display(display), Paste(std::move(paste)) {
+    TDisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste,
+                 std::function<void()> opened)
+        : QObject(&display), Display(display), Paste(std::move(paste)), Opened(std::move(opened)) {
         // A click asks the viewport for the menu, the menu key the display itself.
         display.installEventFilter(this);
         display.viewport()->installEventFilter(this);
@@ -89,16 +90,19 @@ private:
         all->setObjectName(QStringLiteral("select-all"));
         connect(all, &QAction::triggered, &Display, &QPlainTextEdit::selectAll);
         menu->popup(at);
+        Opened();
     }
 
     QPlainTextEdit& Display;
     std::function<void(const QString& text)> Paste;
+    std::function<void()> Opened;
 };
 
 } // namespace
 
-void DisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste) {
-    new TDisplayMenu(display, std::move(paste)); // the display's child
+void DisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste,
+                 std::function<void()> opened) {
+    new TDisplayMenu(display, std::move(paste), std::move(opened)); // the display's child
 }
 
 } // namespace quorvel

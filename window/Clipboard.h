@@ -23,7 +23,9 @@ QString RefusalReason(TPasteRefusal refusal, TLanguage language);
 
 // The display's context menu, in place of Qt's: Copy, always, as the keyboard copies; Paste, when
 // the clipboard holds text, through `paste` as the keyboard pastes; Select All. Its items take
-// Qt's own words, which Qt's translations give in the user's language.
-void DisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste);
+// Qt's own words, which Qt's translations give in the user's language. `opened` is told each time
+// it opens: Qt tells a screen reader nothing of a menu until an item is chosen in it.
+void DisplayMenu(QPlainTextEdit& display, std::function<void(const QString& text)> paste,
+                 std::function<void()> opened);
 
 } // namespace quorvel

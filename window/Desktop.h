@@ -20,10 +20,4 @@ void CentreOnDesktop(QWidget& window);
 // nothing: a Wayland compositor takes no such hints.
 void SetFixedFrameHints(QWidget& window);
 
-// On Wayland, keeps the window at its size and in the normal state whatever state is asked for
-// (the title bar Qt draws there has a maximize button) or the compositor configures, without a
-// frame the compositor would end the connection for. Call it once, when the window is first shown.
-// Elsewhere it does nothing.
-void KeepNormalState(QWidget& window);
-
 } // namespace quorvel

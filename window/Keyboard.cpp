@@ -6,6 +6,7 @@
 #include "Controls.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -42,7 +43,7 @@ protected:
             return false;
         }
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (ClipboardKey(key) || DialogKey(focused, key)) {
+        if (ClipboardKey(key) || MenuKey(focused, key) || DialogKey(focused, key)) {
             return true;
         }
         const QList<uint> characters = key.text().toUcs4();
@@ -68,6 +69,18 @@ private:
             return true;
         }
         return false;
+    }
+
+    // Shift+F10, the desktops' other key for a context menu, asks the focused control for its
+    // menu as the Menu key does; only the display has one.
+    bool MenuKey(QWidget* focused, const QKeyEvent& key) {
+        if (key.key() != Qt::Key_F10 || key.modifiers() != Qt::ShiftModifier) {
+            return false;
+        }
+        const QPoint at = focused == &Display ? Display.cursorRect().center() : QPoint();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+        QCoreApplication::sendEvent(focused, &menu);
+        return true;
     }
 
     // The key map is the keyboard characters of the control table's rows; a character clicks one

@@ -11,6 +11,7 @@
 #include "Keyboard.h"
 #include "Language.h"
 #include "MouseButtons.h"
+#include "NormalState.h"
 #include "Pictures.h"
 
 #include <QAbstractButton>
@@ -72,7 +73,7 @@ TForm1::TForm1(char separator, QWidget* parent)
     Image1 = static_cast<QLabel*>(Controls[LitLampRow]);
     Image2 = static_cast<QLabel*>(Controls[UnlitLampRow]);
     Button14 = static_cast<QAbstractButton*>(Controls[EqualsRow]);
-    Announcer.emplace(*this, *Edit1, *Image1, *Image2);
+    Announcer.emplace(*this, *Edit1, *Image1, *Image2, language);
     SetTabOrder();
     MarkFocus(*this);
     LeftButtonOnly(*this);
@@ -80,7 +81,10 @@ TForm1::TForm1(char separator, QWidget* parent)
                {[this](const TKeyBinding& key) { return Press(key); },
                 [this](const QString& text) { Paste(text); },
                 [this](bool forward) { focusNextPrevChild(forward); }});
-    DisplayMenu(*Edit1, [this](const QString& text) { Paste(text); });
+    // The menu's closing gives the display the focus back, and a screen reader reads it then.
+    DisplayMenu(
+        *Edit1, [this](const QString& text) { PasteText(text, true); },
+        [this] { Announcer->MenuOpened(); });
     CentreOnDesktop(*this);
 }
 
@@ -150,12 +154,26 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::Press(const TKeyBinding& key) {
-    return Run([&] { return Engine.Press(key); });
+    return Run([&] {
+        if (Batching == 1) {
+            const TControlRow* row = FindKeyControl(key.Token);
+            Announcer->KeyOf(*Controls[std::size_t(row - ControlTable.data())],
+                             !key.Selects.Empty());
+        }
+        return Engine.Press(key);
+    });
 }
 
 bool TForm1::Paste(const QString& text) {
+    return PasteText(text, false);
+}
+
+bool TForm1::PasteText(const QString& text, bool displayFocused) {
     TPasteResult result;
     Run([&]() -> std::optional<std::string> {
+        if (displayFocused) {
+            Announcer->DisplayTookFocus();
+        }
         result = Engine.Paste(text.toStdString());
         if (const auto* failed = std::get_if<TPasteFailed>(&result)) {
             return failed->BoxText;
@@ -193,7 +211,7 @@ bool TForm1::Run(const std::function<std::optional<std::string>()>& action) {
 }
 
 void TForm1::ShowErrorBox(const QString& title, const QString& text, QMessageBox::Icon icon) {
-    ExecErrorBox(*this, title, text, icon);
+    ErrorBox.Exec(title, text, icon);
 }
 
 void TForm1::RefusePaste(const QString& /*reason*/) {

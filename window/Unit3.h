@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Controls.h"
 #include "Engine.h"
+#include "ErrorBox.h"
 #include "WindowOps.h"
 
 #include <QMessageBox>
@@ -42,6 +43,7 @@ inline constexpr QSize Form1ClientSize{289, 351};
 //   ErrorBox.h       the box of a failed key
 //   Accessibility.h  what a screen reader is told
 //   Desktop.h        the window's place and its fixed frame
+//   NormalState.h    on Wayland, the normal state whatever state is asked for
 //   Language.h       the user's language, for Qt's texts and the screen reader
 // Application.h sets up the whole program before the window exists.
 class TForm1 : public QWidget, public IWindowOps {
@@ -77,6 +79,9 @@ protected:
 private:
     QWidget* MakeControl(const TControlRow& row);
     void SetTabOrder();
+    // A paste; `displayFocused` when the display will have the focus as it ends, which a screen
+    // reader reads out.
+    bool PasteText(const QString& text, bool displayFocused);
     // Runs a key or a paste in the engine: the display shows its last text once, at the end, and
     // a failure the engine reports goes to the error box; a screen reader hears the outcome
     // (TAnnouncer). Returns whether it ran to its end.
@@ -89,7 +94,8 @@ private:
     QLabel* Image2 = nullptr;
     QAbstractButton* Button14 = nullptr;
     std::optional<TAnnouncer> Announcer; // made once the display and the lamps exist
-    QString ShownText;                   // the display's text, as the engine last set it
+    TErrorBox ErrorBox{*this};
+    QString ShownText; // the display's text, as the engine last set it
     int Batching = 0;
     bool TextPending = false;
     bool Activated = false; // FormActivate has run: it runs once, when the window is first shown

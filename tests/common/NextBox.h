@@ -14,13 +14,15 @@
 namespace quorvel::test {
 
 // Handles the next message box from inside its own loop, once it is up and has the keyboard
-// focus: `handle` looks at it and closes it (by default with a click on OK). A watchdog stops a
+// focus (or, where nothing ever gets the focus, as under a compositor without a keyboard, once it
+// is shown): `handle` looks at it and closes it (by default with a click on OK). A watchdog stops a
 // test from hanging on a box: if no box was handled within the limit, or one is still open then,
 // it reports the failure through `fail` and closes whatever modal window is up, so that the loop
 // waiting for it ends.
 class TNextBox {
 public:
     using THandle = std::function<void(QMessageBox&)>;
+    enum class TReady { Focused, Shown };
 
     static void ClickOk(QMessageBox& box) {
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
@@ -28,8 +30,8 @@ public:
 
     explicit TNextBox(THandle handle = ClickOk,
                       std::chrono::milliseconds limit = std::chrono::seconds(10),
-                      TFail fail = FailTheTest)
-        : Handle(std::move(handle)), Fail(std::move(fail)) {
+                      TFail fail = FailTheTest, TReady ready = TReady::Focused)
+        : Handle(std::move(handle)), Fail(std::move(fail)), Ready(ready) {
         Look.setInterval(10);
         QObject::connect(&Look, &QTimer::timeout, [this] { LookForTheBox(); });
         Look.start();
@@ -44,7 +46,8 @@ private:
     void LookForTheBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         const QWidget* focused = QApplication::focusWidget();
-        if (box == nullptr || !box->isVisible() || focused == nullptr || focused->window() != box) {
+        if (box == nullptr || !box->isVisible() ||
+            (Ready == TReady::Focused && (focused == nullptr || focused->window() != box))) {
             return;
         }
         Look.stop();
@@ -70,6 +73,7 @@ private:
 
     THandle Handle;
     TFail Fail;
+    TReady Ready;
     QTimer Look;
     QTimer Watchdog;
     bool Seen = false;

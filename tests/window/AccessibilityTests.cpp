@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleBridge>
 #include <QAccessibleTextInterface>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QtPlugin>
@@ -212,46 +214,121 @@ private slots:
     }
 
     // After each key but a digit a screen reader is told the display's text once, in full, with
-    // the lamp's new name when it lit or went out, and the focus stays where the key put it. A
-    // digit moves the focus to the display, which a screen reader then reads; a failed key's box
-    // is announced as an alert.
+    // the lamp's new name when it lit or went out, and the focus stays where the key put it; the
+    // mouse, the keyboard and the space bar alike. A digit moves the focus to the display, which a
+    // screen reader then reads; a failed key's box is announced as an alert. An angle switch, which
+    // changes no number, says its unit and its new state instead. A key that a mouse press has
+    // just given the focus says its name first, once: the screen reader's reading of the focus is
+    // cut short by what comes at the click's end.
     void eachKeyButADigitTellsItsResult() {
         TRecordingForm form(',');
         QVERIFY(Start(form));
         const bool russian = RussianExpected();
-        const QString lit = russian ? "Память занята" : "Memory in use";
-        const QString unlit = russian ? "Память пуста" : "Memory empty";
+        const auto says = [russian](const char* english, const char* inRussian) {
+            return QString::fromUtf8(russian ? inRussian : english);
+        };
+        const QString lit = says("Memory in use", "Память занята");
+        const QString unlit = says("Memory empty", "Память пуста");
+        enum class THow { Click, Type, Space };
         const struct {
-            const char* Keys;
+            THow How;
+            const char* Keys; // tokens to click, characters to type, or the control to focus
             QStringList Told;
             const char* Focus; // where the focus is afterwards
         } steps[] = {
-            {"7", {}, "Edit1"},
-            {"+", {"7"}, "Button13"},
-            {"8", {}, "Edit1"},
-            {"=", {"15"}, "Button14"},
-            {"AC", {"0"}, "Button17"},
-            {"AC", {"0"}, "Button17"}, // said again though nothing changed
-            {"1 x", {"1"}, "Button20"},
-            {"1 =", {"1"}, "Button14"},
-            {"00 .", {}, "Edit1"},
-            {"pi", {"3,1415926535897932384626433832795"}, "Button29"}, // longer than it shows
-            {"AC 1 2 <-", {"0", "1"}, "BitBtn2"},
-            {"AC 5 M+", {"0", "5. " + lit}, "Button22"},
-            {"MR", {"5"}, "Button24"},
-            {"MC", {"5. " + unlit}, "Button21"},
-            {"sqrt", {"2,23606797749979"}, "BitBtn1"},
-            {"Rad", {"2,23606797749979"}, "RadioButton2"},
-            {": 0 =", {"2,23606797749979"}, "Button14"}, // then the box
+            {THow::Click, "7", {}, "Edit1"},
+            {THow::Click, "+", {says("Add. 7", "Сложить. 7")}, "Button13"},
+            {THow::Click, "8", {}, "Edit1"},
+            {THow::Click, "=", {says("Equals. 15", "Равно. 15")}, "Button14"},
+            {THow::Click, "=", {"23"}, "Button14"}, // the focus did not move: no name again
+            {THow::Click, "AC", {says("All clear. 0", "Очистить всё. 0")}, "Button17"},
+            {THow::Click, "AC", {"0"}, "Button17"}, // said again though nothing changed
+            {THow::Type, "7+", {"7"}, "Edit1"},     // typed: the focus stays, no name
+            {THow::Type, "8\r", {"15"}, "Edit1"},
+            {THow::Click,
+             "pi",
+             {says("Pi. ", "Пи. ") + "3,1415926535897932384626433832795"},
+             "Button29"}, // longer than it shows
+            {THow::Click,
+             "AC 1 2 <-",
+             {says("All clear. 0", "Очистить всё. 0"),
+              says("Backspace. 1", "Стереть последний символ. 1")},
+             "BitBtn2"},
+            {THow::Click,
+             "AC 5 M+",
+             {says("All clear. 0", "Очистить всё. 0"),
+              says("Memory add. 5. ", "Прибавить к памяти. 5. ") + lit},
+             "Button22"},
+            {THow::Space, "Button24", {"5"}, "Button24"},
+            {THow::Click,
+             "MC",
+             {says("Memory clear. 5. ", "Очистить память. 5. ") + unlit},
+             "Button21"},
+            {THow::Click, "MC", {"5"}, "Button21"}, // on an empty memory
+            {THow::Click, "Rad", {says("Radians, selected", "Радианы, выбрано")}, "RadioButton2"},
+            {THow::Click, "Rad", {says("Radians, selected", "Радианы, выбрано")}, "RadioButton2"},
+            {THow::Click, "Deg", {says("Degrees, selected", "Градусы, выбрано")}, "RadioButton1"},
+            {THow::Space,
+             "RadioButton3",
+             {says("Grads, selected", "Грады, выбрано")},
+             "RadioButton3"},
+            {THow::Click,
+             "sqrt",
+             {says("Square root. ", "Квадратный корень. ") + "2,23606797749979"},
+             "BitBtn1"},
+            {THow::Click,
+             ": 0 =",
+             {says("Divide. 2,23606797749979", "Разделить. 2,23606797749979")},
+             "Button14"}, // then the box
         };
         for (const auto& step : steps) {
             Told.Texts.clear();
-            QVERIFY(Click(form, QString::fromLatin1(step.Keys)));
+            const QString keys = QString::fromLatin1(step.Keys);
+            switch (step.How) {
+            case THow::Click:
+                QVERIFY(Click(form, keys));
+                break;
+            case THow::Type:
+                QVERIFY(Type(keys));
+                break;
+            case THow::Space:
+                Control(form, keys)->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(Control(form, keys), Qt::Key_Space);
+                break;
+            }
             QCOMPARE(Told.Texts, step.Told);
             QCOMPARE(FocusName(), step.Focus);
         }
         QCOMPARE(form.Boxes.size(), std::size_t(1));
+        QCOMPARE(AngleUnit(form), "grads");
         QCOMPARE(Told.Faults, QStringList());
+    }
+
+    // The display's menu says that it opened, which Qt tells a screen reader nothing of until an
+    // item is chosen. A paste from it says nothing more, as a typed digit does: the menu's closing
+    // gives the display the focus back, and a screen reader reads the display then; a refused
+    // one says why.
+    void theDisplaysMenuSaysItOpenedAndAPasteFromItIsReadOnce() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        Click(form, "+");
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        for (const char* text : {"2,5", "5 + 3"}) {
+            clipboard->setText(QString::fromUtf8(text));
+            Told.Texts.clear();
+            QMenu* menu = OpenDisplayMenu(form);
+            QVERIFY(menu != nullptr);
+            QCOMPARE(Told.Texts, QStringList{RussianExpected() ? "Меню" : "Menu"});
+            Told.Texts.clear();
+            QAction* paste = menu->findChild<QAction*>("edit-paste");
+            menu->close();
+            paste->trigger();
+            QCOMPARE(FocusName(), "Edit1");
+            QCOMPARE(Told.Texts,
+                     form.Refusals.empty() ? QStringList() : QStringList{form.Refusals.back()});
+        }
+        QCOMPARE(Shown(form), "2,5");
+        QCOMPARE(form.Refusals.size(), std::size_t(1));
     }
 
     // Qt reports each change of the display's text to an active screen reader; what it reads

@@ -513,6 +513,27 @@ private slots:
         QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 
+    // Shift+F10, the desktops' other key for a context menu, opens the display's menu where the
+    // Menu key does (the X11 platform turns that one into a menu request itself): on the
+    // display, and nowhere else. The key goes through the window as a keyboard's does.
+    void shiftF10OpensTheDisplaysMenu() {
+        TRecordingForm form(',');
+        QVERIFY(Start(form));
+        Click(form, "1 2");
+        for (const char* focus : {"Edit1", "Button14"}) {
+            Control(form, focus)->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QCOMPARE(menu != nullptr, focus == QStringLiteral("Edit1"));
+            if (menu != nullptr) {
+                QCOMPARE(menu->actions().first()->objectName(), "edit-copy");
+                menu->close();
+            }
+            QCOMPARE(FocusName(), focus);
+        }
+        QCOMPARE(Shown(form), "12");
+    }
+
     void enterOnASwitchReachedByTheArrowsIsEquals() {
         TRecordingForm form(',');
         QVERIFY(Start(form));

@@ -4,6 +4,11 @@
 // message about a protocol error.
 #include "FormFixture.h"
 
+#include <QDir>
+#include <QImage>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -37,6 +42,53 @@ protected:
         return false;
     }
 };
+
+// Whether a window, once exposed, was unexposed and then exposed again: shown anew.
+class TExposures : public QObject {
+public:
+    bool Again = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            const bool exposed = static_cast<QWindow*>(watched)->isExposed();
+            Again = Again || (Hidden && exposed);
+            Hidden = Hidden || !exposed;
+        }
+        return false;
+    }
+
+private:
+    bool Hidden = false;
+};
+
+// What the compositor shows, as its own screenshot tool takes it (the compositor runs with
+// --debug, which allows it); a null image when that fails.
+QImage Screen() {
+    QTemporaryDir folder;
+    QProcess tool;
+    tool.setWorkingDirectory(folder.path());
+    tool.start(QStringLiteral("weston-screenshooter"), {});
+    if (!tool.waitForFinished(AnswerTimeout) || tool.exitCode() != 0) {
+        return {};
+    }
+    const QStringList taken = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+    return taken.size() == 1 ? QImage(folder.filePath(taken.first())) : QImage();
+}
+
+// The error box's icon, a red disc, is the one red thing on the compositor's screen: the box is
+// shown where its icon's pixels are.
+bool BoxOnScreen() {
+    const QImage screen = Screen().convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            red += qRed(line[x]) > 160 && qGreen(line[x]) < 80 && qBlue(line[x]) < 80;
+        }
+    }
+    return red >= 100;
+}
 
 } // namespace
 
@@ -120,6 +172,74 @@ private slots:
         QVERIFY(form.updatesEnabled());
         Click(form, "1 + 2 =");
         QCOMPARE(Shown(form), "3");
+        QVERIFY(form.close());
+    }
+
+    // The error box's title bar, which Qt draws, has minimize and maximize buttons of its own, and
+    // the compositor may ask its shortcuts' states of the box too. Whatever state is asked, the
+    // box stays on the screen at its size, modal, and the program goes on after its OK. (A kiosk
+    // without a keyboard, as here, shows nothing at all: there only what the program sees is
+    // checked.)
+    void theErrorBoxStaysInEveryStateAsked_data() {
+        QTest::addColumn<TStateList>("asked");
+        QTest::newRow("maximized") << TStateList{Qt::WindowMaximized};
+        QTest::newRow("full screen") << TStateList{Qt::WindowFullScreen};
+        QTest::newRow("maximized and straight back")
+            << TStateList{Qt::WindowMaximized, Qt::WindowNoState};
+        QTest::newRow("minimized") << TStateList{Qt::WindowMinimized};
+    }
+
+    void theErrorBoxStaysInEveryStateAsked() {
+        QFETCH(TStateList, asked);
+        const bool minimized = asked.first() == Qt::WindowMinimized;
+        const auto onScreen = [seen = !UnderAKiosk()] { return !seen || BoxOnScreen(); };
+        TForm1 form(',');
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form, AnswerTimeout));
+        bool shown = false, answered = false, stayed = false;
+        QSize size, sizeAfter;
+        Qt::WindowStates after;
+        Qt::WindowModality modality = Qt::NonModal;
+        const TNextBox next(
+            [&](QMessageBox& box) {
+                QWindow* window = box.windowHandle();
+                shown = QTest::qWaitFor(onScreen, AnswerTimeout);
+                size = box.size();
+                TConfiguredStates configured;
+                TExposures exposures;
+                window->installEventFilter(&configured);
+                window->installEventFilter(&exposures);
+                for (const Qt::WindowStates state : asked) {
+                    window->setWindowStates(state);
+                }
+                // The compositor never says that it minimized a window: a box it hid is shown
+                // again as a new one, unexposed and exposed anew, once the compositor has taken
+                // the request. Any other state it answers, and the normal one after it.
+                answered = QTest::qWaitFor(
+                    [&] {
+                        return minimized ? exposures.Again : configured.CameBackFrom(asked.first());
+                    },
+                    AnswerTimeout);
+                stayed = answered && QTest::qWaitFor(onScreen, AnswerTimeout);
+                sizeAfter = box.size();
+                after = window->windowStates();
+                modality = box.windowModality();
+                TNextBox::ClickOk(box);
+            },
+            std::chrono::milliseconds(4 * AnswerTimeout), FailTheTest, TNextBox::TReady::Shown);
+        Click(form, "5 : 0 =");
+        QVERIFY(next.Handled());
+        QVERIFY2(shown, "the box never showed");
+        QVERIFY2(answered, minimized ? "the minimized box was not shown again"
+                                     : "the box never came back to the normal state");
+        QVERIFY2(stayed, "the box is not on the screen");
+        QCOMPARE(after, Qt::WindowNoState);
+        QCOMPARE(sizeAfter, size);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QVERIFY2(UnderAKiosk() || QTest::qWaitFor([] { return !BoxOnScreen(); }, AnswerTimeout),
+                 "the box stayed on the screen after OK");
+        Click(form, "AC 7");
+        QCOMPARE(Shown(form), "7");
         QVERIFY(form.close());
     }
 

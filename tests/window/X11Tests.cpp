@@ -2,55 +2,15 @@
 // Pointer input comes from the server (XTest), as a person's does: only such input goes through
 // Qt's own X11 drag. The bell the window rings is heard from the server too.
 #include "FormFixture.h"
+#include "ServerInput.h"
 
 #include <QDrag>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 namespace quorvel::test {
 
 namespace {
-
-// A connection of the test's own to the X server the window runs on.
-class TServerConnection {
-public:
-    TServerConnection() : X(XOpenDisplay(nullptr)) {}
-    ~TServerConnection() {
-        if (X != nullptr) {
-            XCloseDisplay(X);
-        }
-    }
-    TServerConnection(const TServerConnection&) = delete;
-    TServerConnection& operator=(const TServerConnection&) = delete;
-
-protected:
-    Display* X;
-};
-
-// The pointer and its left button, moved and pressed through the X server.
-class TServerPointer : public TServerConnection {
-public:
-    bool Usable() const {
-        int event = 0, error = 0, major = 0, minor = 0;
-        return X != nullptr && XTestQueryExtension(X, &event, &error, &major, &minor);
-    }
-    void MoveTo(QPoint global) {
-        XTestFakeMotionEvent(X, -1, global.x(), global.y(), CurrentTime);
-        XFlush(X);
-    }
-    void Button(bool down) {
-        XTestFakeButtonEvent(X, 1, down ? True : False, CurrentTime);
-        XFlush(X);
-    }
-    void Click(QPoint global) {
-        MoveTo(global);
-        Button(true);
-        Button(false);
-    }
-};
 
 // The bells the X server rings, as a client that listens for them hears them.
 class TServerBells : public TServerConnection {
@@ -131,8 +91,13 @@ private slots:
     // selection and one motion off the display used to start a drag that outlived the button and
     // took every later click.
     void theDisplaysTextIsSelectedNeverDragged() {
-        TServerPointer pointer;
+        TServerInput pointer;
         QVERIFY(pointer.Usable());
+        const auto clickAt = [&pointer](QPoint global) {
+            pointer.MoveTo(global);
+            pointer.Click(1);
+            pointer.Sync();
+        };
         TForm1 form(',');
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -142,8 +107,8 @@ private slots:
             display.cursorRect().center() - QPoint(display.fontMetrics().averageCharWidth(), 0);
         const QPoint text = display.viewport()->mapToGlobal(lastDigit);
 
-        pointer.Click(text);
-        pointer.Click(text);
+        clickAt(text);
+        clickAt(text);
         QVERIFY(QTest::qWaitFor([&] { return display.textCursor().selectedText() == "123"; }));
         QTest::qWait(QApplication::doubleClickInterval() + 200); // the next press is no third click
 
@@ -153,22 +118,23 @@ private slots:
         connect(&watch, &QTimer::timeout, &form, [&] {
             if (!dragged && !display.findChildren<QDrag*>().isEmpty()) {
                 dragged = true;
-                pointer.Click(text);
+                clickAt(text);
             }
         });
         watch.start(20);
         pointer.MoveTo(text);
-        pointer.Button(true);
+        pointer.Button(1, true);
         pointer.MoveTo(KeyCentre(form, "7"));
-        pointer.Button(false);
+        pointer.Button(1, false);
+        pointer.Sync();
         QTest::qWait(400); // the selection's scrolling looks at the pointer every 100 ms
         QVERIFY2(!dragged, "the display's text was dragged");
         // The press began a new selection where it was, as a press anywhere else does.
         const QPoint pressed = display.viewport()->mapFromGlobal(text);
         QCOMPARE(display.textCursor().anchor(), display.cursorForPosition(pressed).position());
 
-        pointer.Click(KeyCentre(form, "AC"));
-        pointer.Click(KeyCentre(form, "7"));
+        clickAt(KeyCentre(form, "AC"));
+        clickAt(KeyCentre(form, "7"));
         QVERIFY(QTest::qWaitFor([&] { return Shown(form) == "7"; }));
     }
 };

@@ -21,6 +21,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import accessible_program  # noqa: E402
+from accessible_program import find  # noqa: E402
+
 program, program_log = sys.argv[1], sys.argv[2]
 russian = os.environ.get("LANG", "").startswith("ru")
 point = "," if russian else "."
@@ -68,7 +72,10 @@ def on_event(event):
             if source.get_description():
                 fail("notification %r has a description, said after it" % source.get_name())
         elif event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
-            focused.append((source.get_role(), source.get_name()))
+            try:
+                focused.append((source.get_role(), source.get_name()))
+            except GLib.Error:
+                pass  # a menu's item, gone with the menu before the event arrived
     except GLib.Error as error:
         fail("an event from an object that is gone: %s" % error)
 
@@ -99,30 +106,12 @@ def wait_for(condition, what):
         time.sleep(0.05)
 
 
-def find(obj, test, depth=0):
-    if obj is None or depth > 12:
-        return None
-    if test(obj):
-        return obj
-    for i in range(obj.get_child_count()):
-        hit = find(obj.get_child_at_index(i), test, depth + 1)
-        if hit is not None:
-            return hit
-    return None
-
-
 def application():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == calculator.pid:
-            return app
-    return None
+    return accessible_program.application(calculator.pid)
 
 
 def window():
-    app = application()
-    return app.get_child_at_index(0) if app is not None and app.get_child_count() > 0 else None
+    return accessible_program.window(calculator.pid)
 
 
 def x_windows():
@@ -141,8 +130,11 @@ def key(name):
     return named(name, (Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON))
 
 
+display_name = "Дисплей" if russian else "Display"
+
+
 def display_text():
-    display = named("Дисплей" if russian else "Display", (Atspi.Role.TEXT,))
+    display = named(display_name, (Atspi.Role.TEXT,))
     # Through the Text interface: at-spi 2.56's Accessible has a get_text of its own (deprecated,
     # taking no range) that hides it.
     return Atspi.Text.get_text(display, 0, Atspi.Text.get_character_count(display))
@@ -157,8 +149,12 @@ def box_up():
 
 def act(step):
     kind, _, what = step.partition(":")
-    if kind == "key":  # typed, to the window that has the keyboard
-        subprocess.run(["xdotool", "key", what], check=True)
+    if kind == "key":  # typed, to the window that has the keyboard: one key or a few
+        subprocess.run(["xdotool", "key"] + what.split(), check=True)
+    elif kind == "menu":  # the right button on the display opens its menu
+        r = named(display_name, (Atspi.Role.TEXT,)).get_extents(Atspi.CoordType.SCREEN)
+        subprocess.run(["xdotool", "mousemove", str(r.x + r.width // 2),
+                        str(r.y + r.height // 2), "click", "3"], check=True)
     elif kind == "click":  # the pointer, at the key's middle
         r = key(what).get_extents(Atspi.CoordType.SCREEN)
         subprocess.run(["xdotool", "mousemove", str(r.x + r.width // 2),
@@ -203,13 +199,17 @@ try:
     m_add = "Прибавить к памяти" if russian else "Memory add"
     m_clear = "Очистить память" if russian else "Memory clear"
     sqrt = "Квадратный корень" if russian else "Square root"
+    radians = "Радианы" if russian else "Radians"
+    degrees = "Градусы" if russian else "Degrees"
+    selected = ", выбрано" if russian else ", selected"
+    menu = "Меню" if russian else "Menu"
     # (what is done, what the display shows then, what a screen reader is asked to say)
     steps = [
         ("key:7", "7", []),
         ("key:plus", "7", ["7"]),
         ("key:8", "8", []),
         ("key:Return", "15", ["15"]),
-        ("click:" + pi_key, pi, [pi]),
+        ("click:" + pi_key, pi, [pi_key + ". " + pi]),  # the focus moved: its name first
         ("key:Escape", "0", ["0"]),
         ("key:1", "1", []),
         ("key:asterisk", "1", ["1"]),
@@ -217,9 +217,18 @@ try:
         ("key:Return", "1", ["1"]),  # said again, unchanged
         ("key:Escape", "0", ["0"]),
         ("key:5", "5", []),
-        ("click:" + m_add, "5", ["5. " + lit]),
+        ("click:" + m_add, "5", [m_add + ". 5. " + lit]),
         ("space:" + sqrt, root5, [root5]),
-        ("click:" + m_clear, root5, [root5 + ". " + unlit]),
+        ("click:" + m_clear, root5, [m_clear + ". " + root5 + ". " + unlit]),
+        ("click:" + m_clear, root5, [root5]),  # the focus stayed: no name again
+        ("click:" + radians, root5, [radians + selected]),  # not the unchanged display
+        ("space:" + degrees, root5, [degrees + selected]),
+        ("key:ctrl+c", root5, []),
+        ("key:Escape", "0", ["0"]),
+        ("menu", "0", [menu]),
+        # Paste, the menu's second item: the display takes the focus back and is read then, so
+        # the paste says nothing of its own.
+        ("key:Down Down Return", root5, []),
         ("key:slash", root5, [root5]),
         ("key:0", "0", []),
         ("box:Return", "0", []),  # the error box, an alert of its own
