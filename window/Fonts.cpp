@@ -2,6 +2,7 @@
 #include "Fonts.h"
 
 #include <QApplication>
+#include <clocale>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <future>
@@ -49,6 +50,20 @@ FcConfig* ReadFontConfiguration() {
     return config;
 }
 
+// The same in the C locale, whatever the process's is: fontconfig reads the configuration's
+// numbers with strtod, which aborts under a locale whose decimal point is empty, and Qt sets the
+// user's locale for the whole process while this may run in a thread of its own.
+FcConfig* ReadFontConfigurationInC() {
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t before = c != locale_t{} ? uselocale(c) : locale_t{};
+    FcConfig* config = ReadFontConfiguration();
+    if (c != locale_t{}) {
+        uselocale(before);
+        freelocale(c);
+    }
+    return config;
+}
+
 // The reading StartReadingFonts began, if it did.
 std::future<FcConfig*>& Reading() {
     static std::future<FcConfig*> reading;
@@ -67,8 +82,15 @@ QFont LayoutFont(const TFontStyle& style) {
 }
 
 void StartReadingFonts() {
+    // Qt takes the desktop's start-up token out of the environment as it starts, and fontconfig
+    // reads the environment while it loads; the C library's environment may not change while
+    // another thread reads it. Launched with a token, the program reads the configuration after.
+    if (std::getenv("DESKTOP_STARTUP_ID") != nullptr ||
+        std::getenv("XDG_ACTIVATION_TOKEN") != nullptr) {
+        return;
+    }
     try {
-        Reading() = std::async(std::launch::async, ReadFontConfiguration);
+        Reading() = std::async(std::launch::async, ReadFontConfigurationInC);
     } catch (const std::system_error&) {
         // No thread to spare: PrepareFonts reads the configuration itself.
     }
@@ -76,7 +98,7 @@ void StartReadingFonts() {
 
 void PrepareFonts() {
     // Made current before Qt reads the font list, which it does at the first font it needs.
-    FcConfig* config = Reading().valid() ? Reading().get() : ReadFontConfiguration();
+    FcConfig* config = Reading().valid() ? Reading().get() : ReadFontConfigurationInC();
     if (config != nullptr) {
         FcConfigSetCurrent(config);
         FcConfigDestroy(config); // the current configuration keeps its own reference
