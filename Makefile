@@ -13,7 +13,8 @@ DEP_GROUPS = base
 build: DEP_GROUPS = base packaging
 TEST_DEP_GROUPS = x-server wayland leak format screen-reader package-checks
 
-.PHONY: all deps configure build run test test-sanitize test-arm64 bench fuzz clean
+.PHONY: all deps configure build run test test-sanitize test-arm64 bench fuzz deb deb-i386 \
+	deb-reproducible clean
 
 all: build
 
@@ -80,5 +81,23 @@ bench: build
 fuzz:
 	@tools/fuzz.sh $(FUZZ_SECONDS)
 
+# The Debian package as dpkg-buildpackage builds it, its tests included, with the build
+# dependencies it names installed first (tools/build-deb.sh): the packages land in build-deb/.
+deb:
+	@tools/build-deb.sh --install-deps --jobs $(JOBS) build-deb
+
+# Cross-built for i386 (on any machine that runs i386 programs, as an x86-64 one does), in
+# build-deb-i386/, and checked as the package checks check this machine's package.
+deb-i386:
+	@tools/build-deb.sh --install-deps --host-arch i386 --jobs $(JOBS) build-deb-i386
+	@tests/packaging/check-package.sh contents build-deb-i386 i386
+
+# Two builds of the committed HEAD in differing surroundings, compared byte for byte
+# (tools/deb-reproducible.sh), in build-reproducible/.
+deb-reproducible:
+	@tools/setup-deps.sh reproducible
+	@tools/build-deb.sh --only-deps --nocheck
+	@tools/deb-reproducible.sh --jobs $(JOBS) build-reproducible
+
 clean:
-	@rm -rf build build-sanitize build-arm64
+	@rm -rf build build-sanitize build-arm64 build-deb build-deb-i386 build-reproducible

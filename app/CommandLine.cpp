@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 
 #include "Faults.h"
+#include "Translations.h"
 
+#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -64,11 +66,15 @@ const TQtOption* FindQtOption(std::string_view name) {
     return nullptr;
 }
 
-TCommandLine Refused(std::string error) {
+TCommandLine Refused(const QString& error) {
     TCommandLine refused;
     refused.Action = TCommandAction::Refuse;
-    refused.Error = std::move(error) + " (see --help)";
+    refused.Error = error.toStdString();
     return refused;
+}
+
+QString Quote(std::string_view argument) {
+    return QString::fromStdString(Quoted(argument));
 }
 
 bool Contains(std::string_view text, std::string_view part) {
@@ -78,8 +84,11 @@ bool Contains(std::string_view text, std::string_view part) {
 // Writes the whole text to standard output; a failure is reported and gives the exit status.
 int Print(const std::string& text) {
     if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "quorvel-calculator: cannot write to standard output: %s\n",
-                     std::strerror(errno));
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        std::fprintf(
+            stderr, "quorvel-calculator: %s\n",
+            qPrintable(
+                Translated("CommandLine", "cannot write to standard output: %1").arg(reason)));
         return StartFailed;
     }
     return 0;
@@ -121,14 +130,20 @@ bool UsableScale(double scale) {
 }
 
 std::string RefusedScale(const char* name, std::string_view value) {
-    return std::string(name) + " " + Quoted(value) +
-           " is not a usable scale factor: give a number above 0 and at most 16, or unset it";
+    return Translated("Startup", "%1 %2 is not a usable scale factor: give a number above 0 and "
+                                 "at most 16, or unset it")
+        .arg(QLatin1String(name), Quote(value))
+        .toStdString();
 }
 
 } // namespace
 
-const char* const NoDisplayLine =
-    "quorvel-calculator: cannot open a display; without a desktop run: xvfb-run quorvel-calculator";
+std::string NoDisplayLine() {
+    return "quorvel-calculator: " +
+           Translated("Startup",
+                      "cannot open a display; without a desktop run: xvfb-run quorvel-calculator")
+               .toStdString();
+}
 
 TCommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
     TCommandLine result;
@@ -160,19 +175,23 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
         const TQtOption* option = FindQtOption(name);
         if (option == nullptr ||
             (joined && (option->Value == TValue::None || option->Value == TValue::Next))) {
-            return Refused("unknown option " + Quoted(argument));
+            return Refused(
+                Translated("CommandLine", "unknown option %1 (see --help)").arg(Quote(argument)));
         }
         const std::string_view spelt = argument.substr(0, argument.find('='));
         if (joined) {
             if (joined->empty()) {
-                return Refused("option " + Quoted(spelt) + " needs a value");
+                return Refused(Translated("CommandLine", "option %1 needs a value (see --help)")
+                                   .arg(Quote(spelt)));
             }
         } else if (option->Value == TValue::JoinedOnly) {
-            return Refused("option " + Quoted(spelt) + " needs a value, as in " +
-                           std::string(spelt) + "=VALUE");
+            return Refused(
+                Translated("CommandLine", "option %1 needs a value, as in %2=VALUE (see --help)")
+                    .arg(Quote(spelt), QString::fromStdString(std::string(spelt))));
         } else if (option->Value != TValue::None) {
             if (i + 1 == arguments.size()) {
-                return Refused("option " + Quoted(spelt) + " needs a value");
+                return Refused(Translated("CommandLine", "option %1 needs a value (see --help)")
+                                   .arg(Quote(spelt)));
             }
             ++i; // the value, whatever it looks like: Qt takes the next argument as it is
         }
@@ -184,21 +203,33 @@ TCommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
 }
 
 std::string UsageText() {
-    return "quorvel-calculator: Quorvel Calculator, a small exact desktop calculator\n"
-           "Usage: quorvel-calculator [OPTION]...\n"
-           "\n"
-           "  -h, --help     print this help and exit\n"
-           "  -v, --version  print the version and exit\n"
-           "\n"
-           "Qt's standard options are accepted and passed to Qt, with one or two leading dashes:\n"
-           "  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,\n"
-           "  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowicon ICON,\n"
-           "  -qwindowtitle TITLE, -style STYLE, -stylesheet FILE, -session ID, -reverse,\n"
-           "  -widgetcount, -qmljsdebugger ARGS, -dialogs=VALUE, -fontengine=VALUE\n"
-           "  (-style, -stylesheet and -qmljsdebugger also as -style=STYLE; see qt6options(7)).\n"
-           "\n"
-           "The calculator needs an X or Wayland display; without a desktop run it under\n"
-           "xvfb-run. The manual: man quorvel-calculator\n";
+    QString usage = QStringLiteral("quorvel-calculator: ");
+    usage += Translated("CommandLine", "Quorvel Calculator, a small exact desktop calculator");
+    usage += u'\n';
+    usage += Translated("CommandLine", "Usage: %1 [OPTION]...").arg(u"quorvel-calculator");
+    usage += QStringLiteral("\n\n  -h, --help     ");
+    usage += Translated("CommandLine", "print this help and exit");
+    usage += QStringLiteral("\n  -v, --version  ");
+    usage += Translated("CommandLine", "print the version and exit");
+    usage += QStringLiteral("\n\n");
+    usage += Translated("CommandLine", "Qt's standard options are accepted and passed to Qt, with "
+                                       "one or two leading dashes:");
+    // Qt's options as Qt names them, in every language.
+    usage += QStringLiteral(
+        "\n"
+        "  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,\n"
+        "  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowicon ICON,\n"
+        "  -qwindowtitle TITLE, -style STYLE, -stylesheet FILE, -session ID, -reverse,\n"
+        "  -widgetcount, -qmljsdebugger ARGS, -dialogs=VALUE, -fontengine=VALUE\n"
+        "  ");
+    usage += Translated("CommandLine", "(-style, -stylesheet and -qmljsdebugger also as "
+                                       "-style=STYLE; see qt6options(7)).");
+    usage += QStringLiteral("\n\n");
+    usage += Translated("CommandLine", "The calculator needs an X or Wayland display; without a "
+                                       "desktop run it under\nxvfb-run. The manual: man "
+                                       "quorvel-calculator");
+    usage += u'\n';
+    return usage.toStdString();
 }
 
 std::string VersionText() {
@@ -256,14 +287,17 @@ UnusableScaleSetting(const char* scaleFactor, const char* screenScaleFactors, co
     if (fontDpi != nullptr) {
         const std::optional<double> dpi = QtNumber(fontDpi, true);
         if (dpi && *dpi > MaximumScale * 96) {
-            return "QT_FONT_DPI " + Quoted(fontDpi) +
-                   " is not a usable font resolution: give at most 1536 dots per inch, or unset it";
+            return Translated("Startup", "%1 %2 is not a usable font resolution: give at most "
+                                         "1536 dots per inch, or unset it")
+                .arg(QStringLiteral("QT_FONT_DPI"), Quote(fontDpi))
+                .toStdString();
         }
     }
     return std::nullopt;
 }
 
 std::optional<int> PrepareToStart(int argc, char* argv[]) {
+    UseUserLanguages(); // the help and the messages are in the user's language too
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const TCommandLine commandLine = ReadCommandLine(arguments);
     switch (commandLine.Action) {

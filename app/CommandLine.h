@@ -11,7 +11,7 @@ enum class TCommandAction { Run, ShowHelp, ShowVersion, Refuse };
 
 struct TCommandLine {
     TCommandAction Action = TCommandAction::Run;
-    std::string Error;          // Refuse: the line for standard error, after the program's name
+    std::string Error; // Refuse: the line for standard error, after the program's name, in UTF-8
     bool PlatformGiven = false; // Run: a -platform option chooses Qt's platform
 };
 
@@ -47,11 +47,12 @@ enum class TStartupFailure {
 TStartupFailure ClassifyStartupFailure(std::string_view fatal,
                                        std::span<const std::string> earlier);
 
-// The one line a start without a display prints on standard error.
-extern const char* const NoDisplayLine;
+// The one line a start without a display prints on standard error, in the user's language.
+std::string NoDisplayLine();
 
-// At the top of main(), before Qt sees the arguments: prints the help or the version, or refuses
-// what is not Qt's, and gives the exit status then; otherwise sets the platform to try.
+// At the top of main(), before Qt sees the arguments: chooses the user's language, prints the help
+// or the version, or refuses what is not Qt's, and gives the exit status then; otherwise sets the
+// platform to try.
 std::optional<int> PrepareToStart(int argc, char* argv[]);
 
 } // namespace quorvel

@@ -60,7 +60,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
     switch (ClassifyStartupFailure(text.toStdString(), earlier)) {
     case TStartupFailure::NoDisplay:
-        std::fprintf(stderr, "%s\n", NoDisplayLine);
+        std::fprintf(stderr, "%s\n", NoDisplayLine().c_str());
         break;
     case TStartupFailure::NoPlatform:
         ReleaseHeld();

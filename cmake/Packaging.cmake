@@ -1,6 +1,6 @@
-# Installation and the Debian package: the program (as quorvel-calculator), the driver, their
-# manual pages, the desktop entry, the icon set in the hicolor theme, the AppStream metainfo, and
-# the copyright file and changelog Debian asks of every package.
+# Installation, which the Debian package in debian/ holds whole: the program (as
+# quorvel-calculator), the driver, their manual pages, the desktop entry, the icon set in the
+# hicolor theme, the AppStream metainfo, and the copyright file and changelog.
 include(GNUInstallDirs)
 set(QUORVEL_APP_ID org.quorvel.Calculator)
 set(QUORVEL_PACKAGE quorvel-calculator)
@@ -14,13 +14,27 @@ if(NOT SCDOC)
     message(STATUS "scdoc is missing, the manual pages cannot be built: "
                    "tools/setup-deps.sh packaging installs it")
 endif()
-set(QUORVEL_RELEASE_EPOCH 1797292800) # 2026-12-15, the date of the release in the metainfo
+# The pages are dated by SOURCE_DATE_EPOCH, which dpkg-buildpackage sets to the time of the
+# changelog's latest entry, or without it by that entry itself: every build of a release dates
+# them alike, whatever day it runs.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(QUORVEL_RELEASE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+    execute_process(
+        COMMAND dpkg-parsechangelog -l ${CMAKE_SOURCE_DIR}/debian/changelog -S Timestamp
+        OUTPUT_VARIABLE QUORVEL_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE parsed)
+    if(NOT parsed EQUAL 0)
+        message(FATAL_ERROR "dpkg-parsechangelog could not read debian/changelog: "
+                            "tools/setup-deps.sh base installs it (dpkg-dev)")
+    endif()
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog)
 set(QUORVEL_MAN_PAGES)
 foreach(page quorvel-calculator.1 quorvel-keys.1)
     set(source ${CMAKE_SOURCE_DIR}/packaging/man/${page}.scd)
     set(roff ${QUORVEL_PACKAGING_OUT}/man/${page})
     if(SCDOC)
-        # The page's date is the release's, not the day it was built.
         set(make_roff ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${QUORVEL_RELEASE_EPOCH}
             ${SCDOC} < ${source} > ${roff})
     else()
@@ -36,20 +50,25 @@ foreach(page quorvel-calculator.1 quorvel-keys.1)
         COMMENT "Building the manual page ${page}")
     list(APPEND QUORVEL_MAN_PAGES ${roff}.gz)
 endforeach()
-set(QUORVEL_CHANGELOG ${QUORVEL_PACKAGING_OUT}/changelog.gz)
-add_custom_command(OUTPUT ${QUORVEL_CHANGELOG}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVEL_PACKAGING_OUT}
-    COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/debian/changelog > ${QUORVEL_CHANGELOG}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/debian/changelog)
-add_custom_target(packaging_docs ALL DEPENDS ${QUORVEL_MAN_PAGES} ${QUORVEL_CHANGELOG})
+add_custom_target(packaging_docs ALL DEPENDS ${QUORVEL_MAN_PAGES})
 
 install(TARGETS Project2 quorvel-keys RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Installed as a target (stripped for the package), then given its installed name; the prefix is
-# read when installing, as cpack installs to a staging prefix of its own.
+# Installed as a target, then given its installed name; the prefix is read when installing, so
+# that DESTDIR and --prefix reach it.
 set(installed_bin "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}")
 install(CODE "file(RENAME \"${installed_bin}/Project2\" \"${installed_bin}/quorvel-calculator\")")
 install(FILES ${QUORVEL_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES packaging/debian/copyright ${QUORVEL_CHANGELOG} DESTINATION ${QUORVEL_DOC_DIR})
+# In the package build debhelper installs these two itself, as it does for every package.
+option(QUORVEL_INSTALL_DOCS "Install the copyright file and the changelog" ON)
+if(QUORVEL_INSTALL_DOCS)
+    set(changelog ${QUORVEL_PACKAGING_OUT}/changelog.gz)
+    add_custom_command(OUTPUT ${changelog}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVEL_PACKAGING_OUT}
+        COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/debian/changelog > ${changelog}
+        DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog)
+    add_custom_target(packaging_changelog ALL DEPENDS ${changelog})
+    install(FILES debian/copyright ${changelog} DESTINATION ${QUORVEL_DOC_DIR})
+endif()
 install(FILES packaging/${QUORVEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${QUORVEL_APP_ID}.metainfo.xml
@@ -64,37 +83,9 @@ install(FILES packaging/icons/scalable.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${QUORVEL_APP_ID}.svg)
 
-# lintian (`--fail-on error,warning -EvIL +pedantic`, as the test debian_package_lintian runs
-# it) reports no tag at all on this package, at any level, with Debian 12's lintian 2.116 and
-# Debian 13's 2.122, and no override hides one. A tag that appears later is fixed, or explained
-# here and named in this list, which the test accepts; it fails on any other.
-set(QUORVEL_LINTIAN_EXPLAINED)
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME ${QUORVEL_PACKAGE})
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR Quorvel)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "exact calculator with memory, roots, powers and trigonometry")
-# Lines of the long description stay under 80 columns with the space the package adds.
-set(CPACK_PACKAGE_DESCRIPTION
-    "A small calculator in one fixed-size window: a chain worked from left to\n\
-right, a memory register, roots, powers, logarithms, factorial and\n\
-trigonometry in degrees, radians or grads, every step in 80-bit extended\n\
-precision and shown with 15 significant digits. The package also holds\n\
-quorvel-keys, which runs the calculator's keys without a window.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvel <packages@quorvel.example>")
-set(CPACK_DEBIAN_PACKAGE_SECTION math)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quorvel.example/)
-# The package is for the machine cpack runs on (the architecture dpkg --print-architecture
-# names), as the binaries are. The Qt, MPFR and C++ libraries come from the binaries themselves
-# (dpkg-shlibdeps; MPFR's package brings GMP, whose functions nothing of ours calls); the faces
-# the window maps its fonts to are named here, since nothing links against them. Qt's own texts
-# in Russian and native Wayland are worth having but not needed to run.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-linuxlibertine, fonts-urw-base35")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
-include(CPack)
+# What the package checks (tests/packaging) accept of lintian (`-EvIL +pedantic` on the whole
+# upload: the .changes, its source and binary packages): no tag at all with Debian 13's lintian
+# 2.122, and no override hides one. Debian 12's lintian 2.116 knows the policy up to 4.6.2 and
+# names the Standards-Version of debian/control, the one Debian 13 knows, newer than that; that
+# is the one tag explained. Any other tag is fixed, or explained here and named in this list.
+set(QUORVEL_LINTIAN_EXPLAINED newer-standards-version)

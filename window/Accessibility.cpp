@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "Translations.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -67,14 +69,16 @@ QAccessibleInterface* AccessibleRole(const QString& className, QObject* object) 
 
 } // namespace
 
-void DescribeToScreenReaders(QWidget& control, const TControlRow& row, TLanguage language) {
-    const bool russian = language == TLanguage::Russian;
-    const QString name = QString::fromUtf8(russian ? row.Spoken.Russian : row.Spoken.English);
+void DescribeToScreenReaders(QWidget& control, const TControlRow& row) {
+    const auto spoken = [](const char* text) {
+        return text == nullptr ? QString() : Translated(SpokenContext, text);
+    };
+    const QString name = spoken(row.Spoken.Name);
     if (!name.isEmpty()) {
         control.setAccessibleName(name);
     }
     // A screen reader says the description after the name: "Add, button, Add" says nothing new.
-    const QString description = QString::fromUtf8(russian ? row.Hint : row.Spoken.Description);
+    const QString description = spoken(row.Spoken.Description);
     if (description != name) {
         control.setAccessibleDescription(description);
     }
@@ -89,8 +93,8 @@ void InstallAccessibleRoles() {
 }
 
 TAnnouncer::TAnnouncer(QWidget& window, QWidget& display, const QWidget& litLamp,
-                       const QWidget& unlitLamp, TLanguage language)
-    : Window(window), Display(display), LitLamp(litLamp), UnlitLamp(unlitLamp), Language(language) {
+                       const QWidget& unlitLamp)
+    : Window(window), Display(display), LitLamp(litLamp), UnlitLamp(unlitLamp) {
     // Every focus that comes into the window, whichever control takes it.
     QCoreApplication::instance()->installEventFilter(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -124,11 +128,9 @@ void TAnnouncer::KeyStarts() {
 
 void TAnnouncer::KeyOf(const QWidget& control, bool selectsUnit) {
     if (selectsUnit) {
-        Instead = Language == TLanguage::Russian
-                      ? control.accessibleName() + QStringLiteral(", выбрано")
-                      : control.accessibleName() + QStringLiteral(", selected");
+        Instead = Translated("Announcer", "%1, selected").arg(control.accessibleName());
     } else if (FocusedByMouse == &control) {
-        Before = control.accessibleName() + QStringLiteral(". ");
+        Before = control.accessibleName();
     }
     FocusedByMouse = nullptr; // said once: the next click on the same key moves no focus
 }
@@ -138,7 +140,7 @@ void TAnnouncer::DisplayTookFocus() {
 }
 
 void TAnnouncer::MenuOpened() {
-    Say(Language == TLanguage::Russian ? QStringLiteral("Меню") : QStringLiteral("Menu"));
+    Say(Translated("Announcer", "Menu"));
 }
 
 void TAnnouncer::Refused(const QString& reason) {
@@ -154,9 +156,11 @@ void TAnnouncer::KeyEnded(const QString& shown) {
         return;
     }
     const bool lampLit = !LitLamp.isHidden();
-    Say(Before + (lampLit == LampWasLit ? shown
-                                        : shown + QStringLiteral(". ") +
-                                              (lampLit ? LitLamp : UnlitLamp).accessibleName()));
+    const QString said = lampLit == LampWasLit
+                             ? shown
+                             : Translated("Announcer", "%1. %2")
+                                   .arg(shown, (lampLit ? LitLamp : UnlitLamp).accessibleName());
+    Say(Before.isEmpty() ? said : Translated("Announcer", "%1. %2").arg(Before, said));
 }
 
 void TAnnouncer::Say(const QString& text) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Controls.h"
-#include "Language.h"
 
 #include <QObject>
 #include <QString>
@@ -11,9 +10,9 @@ class QWidget;
 namespace quorvel {
 
 // Tells a screen reader what a control is, in the user's language: its name, and as its
-// description the hint in Russian or an English rendering of the hint in English, unless that
-// only repeats the name.
-void DescribeToScreenReaders(QWidget& control, const TControlRow& row, TLanguage language);
+// description its hint, rendered in that language (in Russian the hint itself), unless that only
+// repeats the name.
+void DescribeToScreenReaders(QWidget& control, const TControlRow& row);
 
 // Shows the hint while the mouse rests on the control, as a tool tip does. It is not the
 // control's tool tip: Qt hands a screen reader the tool tip as the description of a control that
@@ -49,8 +48,7 @@ inline constexpr const char* AnnouncerName = "Announcer";
 //   a never-drawn status bar (AnnouncerName) appears with the text as its name.
 class TAnnouncer : public QObject {
 public:
-    TAnnouncer(QWidget& window, QWidget& display, const QWidget& litLamp, const QWidget& unlitLamp,
-               TLanguage language);
+    TAnnouncer(QWidget& window, QWidget& display, const QWidget& litLamp, const QWidget& unlitLamp);
 
     // Around each key or paste, the outermost only: KeyStarts before it runs, KeyOf with the
     // pressed key's control, DisplayTookFocus when it gives the display the focus, KeyEnded when
@@ -77,7 +75,6 @@ private:
     QWidget& Display;
     const QWidget& LitLamp;
     const QWidget& UnlitLamp;
-    TLanguage Language;
     bool LampWasLit = false;
     bool DisplayFocused = false;
     QString Instead; // said in place of the display: a refusal, an angle switch's new state

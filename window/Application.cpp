@@ -2,13 +2,11 @@
 
 #include "Accessibility.h"
 #include "Fonts.h"
-#include "Language.h"
 #include "Pictures.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <clocale>
 
 namespace quorvel {
@@ -22,14 +20,7 @@ void PrepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel Calculator"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
-    if (UserLanguage() == TLanguage::Russian) {
-        // Qt in Russian where its translations are installed; without them it stays English.
-        auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(QStringLiteral("qtbase_ru"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(translator);
-        }
-    }
+    UseUserLanguages(); // chosen already where the command line needed it; Qt's texts now follow
     // Ties the window to its desktop entry, so docks and taskbars show the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Calculator"));
 

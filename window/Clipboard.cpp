@@ -1,5 +1,7 @@
 #include "Clipboard.h"
 
+#include "Translations.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -25,17 +27,16 @@ QString TextToPaste() {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
-QString RefusalReason(TPasteRefusal refusal, TLanguage language) {
-    const bool russian = language == TLanguage::Russian;
+QString RefusalReason(TPasteRefusal refusal) {
     switch (refusal) {
     case TPasteRefusal::Empty:
-        return russian ? QStringLiteral("Нечего вставить") : QStringLiteral("Nothing to paste");
+        return Translated("Paste", "Nothing to paste");
     case TPasteRefusal::TooLong:
-        return russian ? QStringLiteral("Слишком длинно") : QStringLiteral("Too long");
+        return Translated("Paste", "Too long");
     case TPasteRefusal::NotANumber:
-        return russian ? QStringLiteral("Не число") : QStringLiteral("Not a number");
+        return Translated("Paste", "Not a number");
     case TPasteRefusal::OutOfRange:
-        return russian ? QStringLiteral("Вне диапазона") : QStringLiteral("Out of range");
+        return Translated("Paste", "Out of range");
     }
     return {};
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Language.h"
 #include "PasteText.h"
 
 #include <QString>
@@ -19,7 +18,7 @@ void CopyDisplay(const QPlainTextEdit& display);
 QString TextToPaste();
 
 // Why a paste was refused, as a screen reader says it, in the user's language.
-QString RefusalReason(TPasteRefusal refusal, TLanguage language);
+QString RefusalReason(TPasteRefusal refusal);
 
 // The display's context menu, in place of Qt's: Copy, always, as the keyboard copies; Paste, when
 // the clipboard holds text, through `paste` as the keyboard pastes; Select All. Its items take

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include <QtGlobal>
+
 namespace quorvel {
 
 namespace {
@@ -71,103 +73,103 @@ const TFontStyle WindowFont{"MS Sans Serif", -11};
 // clang-format off
 constexpr std::array<TControlRow, ControlCount> ControlTable = {{
     {Other("Image1", Picture), 256, 56, 17, 17, "lamp-lit.xpm", Plain, nullptr, NoTabStop,
-     {"Memory in use", "Память занята", nullptr}, NoCharacters, Hidden},
+     {QT_TRANSLATE_NOOP("Controls", "Memory in use"), nullptr}, NoCharacters, Hidden},
     {Other("Image2", Picture), 256, 56, 17, 17, "lamp-unlit.xpm", Plain, "Индикатор памяти", NoTabStop,
-     {"Memory empty", "Память пуста", "Memory indicator"}},
+     {QT_TRANSLATE_NOOP("Controls", "Memory empty"), QT_TRANSLATE_NOOP("Controls", "Memory indicator")}},
     {Other("Label1", Notice), 34, 324, 230, 13, "Quorvel Calculator v1.1 © Quorvel", {"MS Sans Serif", -11}, nullptr, NoTabStop,
-     {nullptr, nullptr, nullptr}},
+     {nullptr, nullptr}},
     {Key("Button1", Push, "1"), 8, 240, 33, 33, "1", Digits, nullptr, 0,
-     {"1", "1", nullptr}, U"1"},
+     {"1", nullptr}, U"1"},
     {Key("Button2", Push, "2"), 48, 240, 33, 33, "2", Digits, nullptr, 1,
-     {"2", "2", nullptr}, U"2"},
+     {"2", nullptr}, U"2"},
     {Key("Button3", Push, "3"), 88, 240, 33, 33, "3", Digits, nullptr, 2,
-     {"3", "3", nullptr}, U"3"},
+     {"3", nullptr}, U"3"},
     {Key("Button4", Push, "4"), 8, 200, 33, 33, "4", Digits, nullptr, 3,
-     {"4", "4", nullptr}, U"4"},
+     {"4", nullptr}, U"4"},
     {Key("Button5", Push, "5"), 48, 200, 33, 33, "5", Digits, nullptr, 4,
-     {"5", "5", nullptr}, U"5"},
+     {"5", nullptr}, U"5"},
     {Key("Button6", Push, "6"), 88, 200, 33, 33, "6", Digits, nullptr, 5,
-     {"6", "6", nullptr}, U"6"},
+     {"6", nullptr}, U"6"},
     {Key("Button7", Push, "7"), 8, 160, 33, 33, "7", Digits, nullptr, 6,
-     {"7", "7", nullptr}, U"7"},
+     {"7", nullptr}, U"7"},
     {Key("Button8", Push, "8"), 48, 160, 33, 33, "8", Digits, nullptr, 7,
-     {"8", "8", nullptr}, U"8"},
+     {"8", nullptr}, U"8"},
     {Key("Button9", Push, "9"), 88, 160, 33, 33, "9", Digits, nullptr, 8,
-     {"9", "9", nullptr}, U"9"},
+     {"9", nullptr}, U"9"},
     {Key("Button10", Push, "0"), 8, 280, 33, 33, "0", Digits, nullptr, 9,
-     {"0", "0", nullptr}, U"0"},
+     {"0", nullptr}, U"0"},
     {Key("Button11", Push, "00"), 48, 280, 33, 33, "00", Digits, nullptr, 10,
-     {"Double zero", "Два нуля", nullptr}},
+     {QT_TRANSLATE_NOOP("Controls", "Double zero"), nullptr}},
     {Key("Button12", Push, "."), 88, 280, 33, 33, ".", Digits, "Разделитель целой и дробной части", 11,
-     {"Decimal separator", "Десятичный разделитель", "Separator of the integer and fractional parts"}, U".,"},
+     {QT_TRANSLATE_NOOP("Controls", "Decimal separator"), QT_TRANSLATE_NOOP("Controls", "Separator of the integer and fractional parts")}, U".,"},
     {Key("Button13", Push, "+"), 128, 240, 33, 33, "+", Digits, "Сложить", 12,
-     {"Add", "Сложить", "Add"}, U"+"},
+     {QT_TRANSLATE_NOOP("Controls", "Add"), QT_TRANSLATE_NOOP("Controls", "Add")}, U"+"},
     {Key("Button14", Push, "="), 168, 280, 33, 33, "=", Digits, "Вычислить результат", 13,
-     {"Equals", "Равно", "Calculate the result"}, U"\r"},
+     {QT_TRANSLATE_NOOP("Controls", "Equals"), QT_TRANSLATE_NOOP("Controls", "Calculate the result")}, U"\r"},
     {Key("Button15", Push, "+/-"), 88, 80, 33, 33, "+/-", {"Arial", -20, true}, "Отрицательные/положительные числа", 14,
-     {"Change sign", "Сменить знак", "Negative/positive numbers"}},
+     {QT_TRANSLATE_NOOP("Controls", "Change sign"), QT_TRANSLATE_NOOP("Controls", "Negative/positive numbers")}},
     {Key("Button16", Push, "CE"), 8, 120, 33, 33, "CE", Keys, "Очистить экран", 15,
-     {"Clear entry", "Очистить ввод", "Clear the screen"}, U"\u0432"},
+     {QT_TRANSLATE_NOOP("Controls", "Clear entry"), QT_TRANSLATE_NOOP("Controls", "Clear the screen")}, U"\u0432"},
     {Key("Button17", Push, "AC"), 8, 80, 33, 33, "AC", Keys, "Очистить экран и память", 16,
-     {"All clear", "Очистить всё", "Clear the screen and the memory"}, U"\x1b"},
+     {QT_TRANSLATE_NOOP("Controls", "All clear"), QT_TRANSLATE_NOOP("Controls", "Clear the screen and the memory")}, U"\x1b"},
     {Key("Button18", Push, "-"), 128, 280, 33, 33, "-", Digits, "Вычесть", 17,
-     {"Subtract", "Вычесть", "Subtract"}, U"-"},
+     {QT_TRANSLATE_NOOP("Controls", "Subtract"), QT_TRANSLATE_NOOP("Controls", "Subtract")}, U"-"},
     {Key("Button19", Push, ":"), 128, 200, 33, 33, ":", {"Arial", -24, true, false, true}, "Разделить", 18,
-     {"Divide", "Разделить", "Divide"}, U"/"},
+     {QT_TRANSLATE_NOOP("Controls", "Divide"), QT_TRANSLATE_NOOP("Controls", "Divide")}, U"/"},
     {Key("Button20", Push, "x"), 128, 160, 33, 33, "x", {"Franklin Gothic Medium", -24, true}, "Умножить", 19,
-     {"Multiply", "Умножить", "Multiply"}, U"*"},
+     {QT_TRANSLATE_NOOP("Controls", "Multiply"), QT_TRANSLATE_NOOP("Controls", "Multiply")}, U"*"},
     {Key("Button21", Push, "MC"), 48, 120, 33, 33, "MC", Keys, "Очистить память", 20,
-     {"Memory clear", "Очистить память", "Clear the memory"}},
+     {QT_TRANSLATE_NOOP("Controls", "Memory clear"), QT_TRANSLATE_NOOP("Controls", "Clear the memory")}},
     {Key("Button22", Push, "M+"), 168, 120, 33, 33, "M+", Keys, "Добавить в память", 21,
-     {"Memory add", "Прибавить к памяти", "Add to the memory"}},
+     {QT_TRANSLATE_NOOP("Controls", "Memory add"), QT_TRANSLATE_NOOP("Controls", "Add to the memory")}},
     {Key("Button23", Push, "M-"), 128, 120, 33, 33, "M-", Keys, "Вычесть из памяти", 22,
-     {"Memory subtract", "Вычесть из памяти", "Subtract from the memory"}},
+     {QT_TRANSLATE_NOOP("Controls", "Memory subtract"), QT_TRANSLATE_NOOP("Controls", "Subtract from the memory")}},
     {Key("Button24", Push, "MR"), 88, 120, 33, 33, "MR", Keys, "Вывести содержимое памяти", 23,
-     {"Memory recall", "Вызвать из памяти", "Show what the memory holds"}},
+     {QT_TRANSLATE_NOOP("Controls", "Memory recall"), QT_TRANSLATE_NOOP("Controls", "Show what the memory holds")}},
     {Key("BitBtn1", Bitmap, "sqrt"), 168, 160, 33, 33, "sqrt.png", Plain, "Квадратный корень из числа", 24,
-     {"Square root", "Квадратный корень", "Square root of the number"}},
+     {QT_TRANSLATE_NOOP("Controls", "Square root"), QT_TRANSLATE_NOOP("Controls", "Square root of the number")}},
     {Key("BitBtn2", Bitmap, "<-"), 48, 80, 33, 33, "backspace.png", Keys, "Удалить последнюю цифру", 25,
-     {"Backspace", "Стереть последний символ", "Delete the last digit"}, U"\b"},
+     {QT_TRANSLATE_NOOP("Controls", "Backspace"), QT_TRANSLATE_NOOP("Controls", "Delete the last digit")}, U"\b"},
     {Key("Button25", Push, "h!"), 168, 200, 33, 33, "h!", Keys, "Факториал числа", 26,
-     {"Factorial", "Факториал", "Factorial of the number"}},
+     {QT_TRANSLATE_NOOP("Controls", "Factorial"), QT_TRANSLATE_NOOP("Controls", "Factorial of the number")}},
     {Key("Button26", Push, "1/x"), 168, 240, 33, 33, "1/x", Keys, "Деление единицы на число", 27,
-     {"Reciprocal", "Обратное число", "One divided by the number"}},
+     {QT_TRANSLATE_NOOP("Controls", "Reciprocal"), QT_TRANSLATE_NOOP("Controls", "One divided by the number")}},
     {Key("BitBtn3", Bitmap, "root"), 168, 80, 33, 33, "root.png", Plain, "Корень из числа любой степени", 28,
-     {"Root of any degree", "Корень любой степени", "Root of any degree of the number"}},
+     {QT_TRANSLATE_NOOP("Controls", "Root of any degree"), QT_TRANSLATE_NOOP("Controls", "Root of any degree of the number")}},
     {Other("Edit1", Display), 16, 8, 257, 41, "", {"Garamond", -25}, nullptr, 29,
-     {"Display", "Дисплей", nullptr}},
+     {QT_TRANSLATE_NOOP("Controls", "Display"), nullptr}},
     {Key("BitBtn4", Bitmap, "pow"), 208, 80, 33, 33, "power.png", Plain, "Возвести число в любую степень", 30,
-     {"Power", "Степень", "Raise the number to any power"}},
+     {QT_TRANSLATE_NOOP("Controls", "Power"), QT_TRANSLATE_NOOP("Controls", "Raise the number to any power")}},
     {Key("Button27", Push, "ln"), 248, 80, 33, 33, "ln", Keys, "Натуральный логарифм числа (по основанию e)", 31,
-     {"Natural logarithm", "Натуральный логарифм", "Natural logarithm of the number (to the base e)"}},
+     {QT_TRANSLATE_NOOP("Controls", "Natural logarithm"), QT_TRANSLATE_NOOP("Controls", "Natural logarithm of the number (to the base e)")}},
     {Key("BitBtn5", Bitmap, "exp"), 208, 120, 33, 33, "exp.png", Plain, "Возвести число e в степень", 32,
-     {"e to the power x", "e в степени x", "Raise the number e to a power"}},
+     {QT_TRANSLATE_NOOP("Controls", "e to the power x"), QT_TRANSLATE_NOOP("Controls", "Raise the number e to a power")}},
     {Key("Button28", Push, "%"), 248, 120, 33, 33, "%", Keys, "Выразить в процентах", 33,
-     {"Percent", "Процент", "Express as a percentage"}},
+     {QT_TRANSLATE_NOOP("Controls", "Percent"), QT_TRANSLATE_NOOP("Controls", "Express as a percentage")}},
     {Key("Button29", Push, "pi"), 128, 80, 33, 33, "П", {"Monotype Corsiva", -19, true, true}, "Число Пи", 34,
-     {"Pi", "Пи", "The number pi"}},
+     {QT_TRANSLATE_NOOP("Controls", "Pi"), QT_TRANSLATE_NOOP("Controls", "The number pi")}},
     {Key("Button30", Push, "cos"), 208, 200, 33, 33, "cos", Trig, "Найти косинус угла", 35,
-     {"Cosine", "Косинус", "Find the cosine of the angle"}},
+     {QT_TRANSLATE_NOOP("Controls", "Cosine"), QT_TRANSLATE_NOOP("Controls", "Find the cosine of the angle")}},
     {Key("Button31", Push, "sin"), 208, 160, 33, 33, "sin", Trig, "Найти синус угла", 36,
-     {"Sine", "Синус", "Find the sine of the angle"}},
+     {QT_TRANSLATE_NOOP("Controls", "Sine"), QT_TRANSLATE_NOOP("Controls", "Find the sine of the angle")}},
     {Key("Button32", Push, "tg"), 208, 240, 33, 33, "tg", Trig, "Найти тангенс угла", 37,
-     {"Tangent", "Тангенс", "Find the tangent of the angle"}},
+     {QT_TRANSLATE_NOOP("Controls", "Tangent"), QT_TRANSLATE_NOOP("Controls", "Find the tangent of the angle")}},
     {Key("Button33", Push, "ctg"), 208, 280, 33, 33, "ctg", Trig, "Найти котангенс угла", 38,
-     {"Cotangent", "Котангенс", "Find the cotangent of the angle"}},
+     {QT_TRANSLATE_NOOP("Controls", "Cotangent"), QT_TRANSLATE_NOOP("Controls", "Find the cotangent of the angle")}},
     {Key("Button34", Push, "arcsin"), 248, 160, 33, 33, "arcsin", ArcTrig, "Найти арксинус угла", 39,
-     {"Arc sine", "Арксинус", "Find the arc sine of the angle"}},
+     {QT_TRANSLATE_NOOP("Controls", "Arc sine"), QT_TRANSLATE_NOOP("Controls", "Find the arc sine of the angle")}},
     {Key("Button35", Push, "arccos"), 248, 200, 33, 33, "arccos", ArcTrig, "Найти арккосинус угла", 40,
-     {"Arc cosine", "Арккосинус", "Find the arc cosine of the angle"}},
+     {QT_TRANSLATE_NOOP("Controls", "Arc cosine"), QT_TRANSLATE_NOOP("Controls", "Find the arc cosine of the angle")}},
     {Key("Button36", Push, "arctg"), 248, 240, 33, 33, "arctg", ArcTrig, "Найти арктангенс угла", 41,
-     {"Arc tangent", "Арктангенс", "Find the arc tangent of the angle"}},
+     {QT_TRANSLATE_NOOP("Controls", "Arc tangent"), QT_TRANSLATE_NOOP("Controls", "Find the arc tangent of the angle")}},
     {Key("Button37", Push, "arcctg"), 248, 280, 33, 33, "arcctg", ArcTrig, "Найти арккотангенс угла", 42,
-     {"Arc cotangent", "Арккотангенс", "Find the arc cotangent of the angle"}},
+     {QT_TRANSLATE_NOOP("Controls", "Arc cotangent"), QT_TRANSLATE_NOOP("Controls", "Find the arc cotangent of the angle")}},
     {Key("RadioButton1", Radio, "Deg"), 16, 56, 49, 17, "Deg", Plain, "Режим градусов", 43,
-     {"Degrees", "Градусы", "Degrees mode"}, NoCharacters, Selected},
+     {QT_TRANSLATE_NOOP("Controls", "Degrees"), QT_TRANSLATE_NOOP("Controls", "Degrees mode")}, NoCharacters, Selected},
     {Key("RadioButton2", Radio, "Rad"), 56, 56, 49, 17, "Rad", Plain, "Режим радиан", 44,
-     {"Radians", "Радианы", "Radians mode"}},
+     {QT_TRANSLATE_NOOP("Controls", "Radians"), QT_TRANSLATE_NOOP("Controls", "Radians mode")}},
     {Key("RadioButton3", Radio, "Grad"), 96, 56, 49, 17, "Grad", Plain, "Режим град", 45,
-     {"Grads", "Грады", "Grads mode"}},
+     {QT_TRANSLATE_NOOP("Controls", "Grads"), QT_TRANSLATE_NOOP("Controls", "Grads mode")}},
 }};
 // clang-format on
 
@@ -196,6 +198,17 @@ consteval bool NamesAndTabOrdersDiffer() {
             if (a.Id.Name == b.Id.Name || (a.TabOrder != NoTabStop && a.TabOrder == b.TabOrder)) {
                 return false;
             }
+        }
+    }
+    return true;
+}
+
+// A screen reader describes a control by its hint, through the hint's English rendering, which the
+// Russian catalogue translates back to the hint itself.
+consteval bool EveryHintIsSpoken() {
+    for (const TControlRow& row : ControlTable) {
+        if ((row.Hint == nullptr) != (row.Spoken.Description == nullptr)) {
+            return false;
         }
     }
     return true;
@@ -251,6 +264,8 @@ constexpr std::size_t EqualsRow = RowOf("Button14", Push);
 static_assert(EachKeyHasOneRow(), "every key of the engine's key table needs exactly one row");
 static_assert(NamesAndTabOrdersDiffer(), "two rows share a name or a tab order");
 static_assert(CharactersClickOneKey(), "a typed character clicks more than one key, or no key");
+static_assert(EveryHintIsSpoken(),
+              "a hint without its English rendering, or a rendering without a hint");
 
 const TControlRow* FindControl(std::string_view name) {
     return Found(IndexOf(&TControlId::Name, name));

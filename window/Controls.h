@@ -35,13 +35,15 @@ struct TControlId {
     std::size_t Key = NoKey;
 };
 
-// What a screen reader says of a control: its name in each language, and an English rendering
-// of its hint (the Russian description is the hint itself). nullptr: nothing to say.
+// What a screen reader says of a control, in English, translated in the context "Controls": its
+// name, and as its description a rendering of its hint (which Russian takes word for word).
+// nullptr: nothing to say.
 struct TSpoken {
-    const char* English = nullptr;
-    const char* Russian = nullptr;
+    const char* Name = nullptr;
     const char* Description = nullptr;
 };
+
+inline constexpr const char* SpokenContext = "Controls";
 
 inline constexpr int NoTabStop = -1;
 

@@ -9,7 +9,6 @@
 #include "FocusStyle.h"
 #include "Fonts.h"
 #include "Keyboard.h"
-#include "Language.h"
 #include "MouseButtons.h"
 #include "NormalState.h"
 #include "Pictures.h"
@@ -43,7 +42,6 @@ TForm1::TForm1(char separator, QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    const TLanguage language = UserLanguage();
     for (std::size_t i = 0; i < ControlTable.size(); ++i) {
         const TControlRow& row = ControlTable[i];
         QWidget* control = MakeControl(row);
@@ -54,7 +52,7 @@ TForm1::TForm1(char separator, QWidget* parent)
         if (row.Hint != nullptr) {
             ShowHint(*control, QString::fromUtf8(row.Hint));
         }
-        DescribeToScreenReaders(*control, row, language);
+        DescribeToScreenReaders(*control, row);
         control->setGeometry(row.Left, row.Top, row.Width, row.Height);
         if (row.Id.Kind == TControlKind::Notice) {
             control->adjustSize(); // the notice line sizes itself to its text
@@ -73,7 +71,7 @@ TForm1::TForm1(char separator, QWidget* parent)
     Image1 = static_cast<QLabel*>(Controls[LitLampRow]);
     Image2 = static_cast<QLabel*>(Controls[UnlitLampRow]);
     Button14 = static_cast<QAbstractButton*>(Controls[EqualsRow]);
-    Announcer.emplace(*this, *Edit1, *Image1, *Image2, language);
+    Announcer.emplace(*this, *Edit1, *Image1, *Image2);
     SetTabOrder();
     MarkFocus(*this);
     LeftButtonOnly(*this);
@@ -179,7 +177,7 @@ bool TForm1::PasteText(const QString& text, bool displayFocused) {
             return failed->BoxText;
         }
         if (const auto* refusal = std::get_if<TPasteRefusal>(&result)) {
-            const QString reason = RefusalReason(*refusal, UserLanguage());
+            const QString reason = RefusalReason(*refusal);
             Announcer->Refused(reason); // said in place of the unchanged display
             RefusePaste(reason);
         }

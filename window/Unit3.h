@@ -44,8 +44,8 @@ inline constexpr QSize Form1ClientSize{289, 351};
 //   Accessibility.h  what a screen reader is told
 //   Desktop.h        the window's place and its fixed frame
 //   NormalState.h    on Wayland, the normal state whatever state is asked for
-//   Language.h       the user's language, for Qt's texts and the screen reader
-// Application.h sets up the whole program before the window exists.
+// Application.h sets up the whole program before the window exists; Translations.h gives the texts
+// a screen reader hears in the user's language.
 class TForm1 : public QWidget, public IWindowOps {
 public:
     explicit TForm1(char separator, QWidget* parent = nullptr);

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Translations.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -78,6 +79,7 @@ const TArgumentsCase ArgumentsCases[] = {
     {{"--bo\ngus\x7F"}, Refuse, "unknown option '--bo\\x0Agus\\x7F' (see --help)"},
     {{"--größe"}, Refuse, "unknown option '--gr\\xC3\\xB6\\xC3\\x9Fe' (see --help)"},
     {{"-style\\=x"}, Refuse, "unknown option '-style\\x5C=x' (see --help)"},
+    {{"--%1%2"}, Refuse, "unknown option '--%1%2' (see --help)"}, // placed once, not read again
     {{"--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
      Refuse,
      "unknown option '--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx' (see "
@@ -117,6 +119,22 @@ TEST(CommandLine, UsageNamesTheProgramItsOptionsQtsAndTheManual) {
     }
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_EQ(VersionText(), "Quorvel Calculator 1.1.0.0\n");
+}
+
+// In the user's language before Qt's application object exists, which this test never makes.
+TEST(CommandLine, SpeaksTheUsersLanguageBeforeQtStarts) {
+    ASSERT_EQ(UseLanguages({"de-DE", "de-Latn-DE", "de"}), "de");
+    const std::vector<std::string_view> bogus = {"--bogus"};
+    const std::string error = ReadCommandLine(bogus).Error;
+    const std::string usage = UsageText();
+    UseLanguages({});
+    EXPECT_EQ(error, "unbekannte Option '--bogus' (siehe --help)");
+    EXPECT_EQ(usage.substr(0, usage.find('\n')),
+              "quorvel-calculator: Quorvel Calculator, ein kleiner, exakter Taschenrechner für den "
+              "Desktop");
+    EXPECT_NE(usage.find("  -v, --version  die Version anzeigen und beenden\n"), std::string::npos);
+    EXPECT_NE(usage.find("-platform NAME"), std::string::npos); // Qt's options stay Qt's
+    EXPECT_EQ(ReadCommandLine(bogus).Error, "unknown option '--bogus' (see --help)");
 }
 
 TEST(Platform, PrefersXThenWaylandWhenNothingElseChooses) {

@@ -14,8 +14,9 @@ failures=0
 # of its own: without one, the Wayland library, which the program tries after X, prints a line
 # of its own that Qt never sees, whatever the environment the test is run from.
 mkdir -m 700 "$work/runtime"
+# English, whatever language the test is run in; German further down.
 bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE
-    XDG_RUNTIME_DIR="$work/runtime")
+    -u LANGUAGE -u LC_ALL -u LC_MESSAGES XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8)
 # A display number with no X server behind it, far above the numbers xvfb-run -a takes (99 on)
 # for the tests that run beside this one.
 dead=$((4000 + $$ % 1000))
@@ -124,6 +125,33 @@ grep -q 'Could not find the Qt platform plugin "nosuchplatform"' "$work/err" ||
 if grep -qF "$no_display" "$work/err"; then
     fail "a platform Qt does not know is not a missing display"
 fi
+
+# In the user's language, from the first of their languages the program has words for; English,
+# the texts' own, ends the search. The help and the refusal come before Qt starts.
+german_help="quorvel-calculator: Quorvel Calculator, ein kleiner, exakter Taschenrechner für den Desktop"
+english_help=$(head -1 "$usage")
+for languages in "de_DE.UTF-8|$german_help" "de_AT.UTF-8:de|$german_help" \
+    "eo:de_CH:fr|$german_help" "en_GB:de|$english_help" "pt_PT:de_DE|$german_help" \
+    "sv_SE|$english_help"; do
+    language=${languages%%|*}
+    run "--help, LANGUAGE $language" "${bare[@]}" LANGUAGE="$language" "$program" --help
+    expect_status 0
+    [[ "$(head -1 "$work/out")" == "${languages#*|}" ]] ||
+        fail "the help begins: $(head -1 "$work/out")"
+done
+run "German help" "${bare[@]}" LANG=de_DE.UTF-8 "$program" --help
+expect_status 0
+grep -qx "  -h, --help     diese Hilfe anzeigen und beenden" "$work/out" ||
+    fail "the help is not German: $(head -c 600 "$work/out")"
+run "German refusal" "${bare[@]}" LANG=de_DE.UTF-8 "$program" --bogus
+expect_status 2
+expect_text err "quorvel-calculator: unbekannte Option '--bogus' (siehe --help)"
+run "German scale refusal" "${bare[@]}" LANG=de_DE.UTF-8 QT_SCALE_FACTOR=0 "$program"
+expect_status 2
+expect_text err "quorvel-calculator: QT_SCALE_FACTOR '0' ist kein brauchbarer Skalierungsfaktor: geben Sie eine Zahl über 0 und höchstens 16 an oder entfernen Sie die Variable"
+run "German, no display" "${bare[@]}" LANG=de_DE.UTF-8 "$program"
+expect_status 1
+expect_text err "quorvel-calculator: Anzeige kann nicht geöffnet werden; ohne Desktop starten mit: xvfb-run quorvel-calculator"
 
 if [[ -w /dev/full ]]; then
     case="version to a full disk"

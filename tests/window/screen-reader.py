@@ -26,8 +26,18 @@ import accessible_program  # noqa: E402
 from accessible_program import find  # noqa: E402
 
 program, program_log = sys.argv[1], sys.argv[2]
-russian = os.environ.get("LANG", "").startswith("ru")
-point = "," if russian else "."
+# The words heard in each language the test runs in, by LANG: the decimal point, then the names of
+# the display, the lamp lit and unlit, and the keys clicked.
+WORDS = {
+    "en": (".", "Display", "Memory in use", "Memory empty", "Pi", "Memory add", "Memory clear",
+           "Square root", "Radians", "Degrees", ", selected", "Menu"),
+    "ru": (",", "Дисплей", "Память занята", "Память пуста", "Пи", "Прибавить к памяти",
+           "Очистить память", "Квадратный корень", "Радианы", "Градусы", ", выбрано", "Меню"),
+    "de": (",", "Anzeige", "Speicher belegt", "Speicher leer", "Pi", "Speicher addieren",
+           "Speicher löschen", "Quadratwurzel", "Bogenmaß", "Grad", ", ausgewählt", "Menü"),
+}
+(point, display_name, lit, unlit, pi_key, m_add, m_clear, sqrt, radians, degrees, selected,
+ menu) = WORDS.get(os.environ.get("LANG", "")[:2], WORDS["en"])
 limit = 30  # seconds for anything to happen, on a loaded machine too
 LIMIT_AFTER_A_FAILURE = 3
 POLITE = 1  # an announcement's politeness, as AT-SPI numbers it
@@ -130,9 +140,6 @@ def key(name):
     return named(name, (Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON))
 
 
-display_name = "Дисплей" if russian else "Display"
-
-
 def display_text():
     display = named(display_name, (Atspi.Role.TEXT,))
     # Through the Text interface: at-spi 2.56's Accessible has a get_text of its own (deprecated,
@@ -193,16 +200,6 @@ try:
 
     pi = "3" + point + "1415926535897932384626433832795"  # 33 characters, more than show
     root5 = "2" + point + "23606797749979"
-    lit = "Память занята" if russian else "Memory in use"
-    unlit = "Память пуста" if russian else "Memory empty"
-    pi_key = "Пи" if russian else "Pi"
-    m_add = "Прибавить к памяти" if russian else "Memory add"
-    m_clear = "Очистить память" if russian else "Memory clear"
-    sqrt = "Квадратный корень" if russian else "Square root"
-    radians = "Радианы" if russian else "Radians"
-    degrees = "Градусы" if russian else "Degrees"
-    selected = ", выбрано" if russian else ", selected"
-    menu = "Меню" if russian else "Menu"
     # (what is done, what the display shows then, what a screen reader is asked to say)
     steps = [
         ("key:7", "7", []),

@@ -4,7 +4,7 @@
 # events that make a screen reader speak each result (screen-reader.py). No screen reader runs.
 # Without the packages of the group screen-reader it says so and exits with 77 (skipped).
 # Usage: screen-reader.sh PROGRAM   (run under tools/with-x-server.sh; LANG chooses the
-#   language, LOCPATH may hold the ru_RU.UTF-8 locale)
+#   language, LOCPATH may hold the tests' locales)
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
