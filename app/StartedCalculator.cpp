@@ -1,7 +1,6 @@
 #include "StartedCalculator.h"
 
 #include "Application.h"
-#include "Extended.h"
 #include "Fonts.h"
 #include "NumberText.h"
 #include "StartupMessages.h"
@@ -29,7 +28,6 @@ char PrepareBeforeQt() {
     OpenClosedStandardDescriptors();
     HoldStartupMessages();
     StartReadingFonts();
-    MakeFloatingPointSettings();
     return ReadDecimalSeparator();
 }
 

@@ -76,7 +76,7 @@ struct KeyCode {
     static constexpr TKeyCode ArcCosine{"arccos"};
     static constexpr TKeyCode ArcTangent{"arctg"};
     static constexpr TKeyCode ArcCotangent{"arcctg"};
-    static constexpr TKeyCode Paste{"paste"}; // a number pasted, not a key: nothing tests it
+    static constexpr TKeyCode Paste{"paste"}; // a number pasted, not a key; no handler asks for it
 
     // A digit key's code is its digit.
     static constexpr TKeyCode Digit(char digit) {

@@ -15,17 +15,12 @@ namespace quorvel {
 
 struct TKeyBinding;
 
-// What a paste did: the number took, the paste rule refused the text (and nothing changed), or it
-// failed with the error box's text, as a key may. Nothing in a paste fails today; the failure is
-// the shape of the one catch it runs through.
+// What a paste did: the number took, or the paste rule refused the text (and nothing changed). A
+// paste computes nothing, so unlike a key it has no fault to report.
 struct TPasteTaken {
     bool operator==(const TPasteTaken&) const = default;
 };
-struct TPasteFailed {
-    std::string BoxText;
-    bool operator==(const TPasteFailed&) const = default;
-};
-using TPasteResult = std::variant<TPasteTaken, TPasteRefusal, TPasteFailed>;
+using TPasteResult = std::variant<TPasteTaken, TPasteRefusal>;
 
 // The calculator's variables under their own names. Codes are short texts compared exactly, each
 // named in Codes.h.
@@ -59,10 +54,9 @@ public:
     // the driver and the fuzz target all press keys here.
     std::optional<std::string> Press(const TKeyBinding& key);
 
-    // Pastes a number through the same catch: the display shows what the paste rule
-    // (PasteText.h) makes of the clipboard's text and LastKey becomes "paste"; a text the rule
-    // refuses changes nothing, and the result says why. Focus, lamp, PendingOp and the numbers
-    // stay as they are.
+    // Pastes a number: the display shows what the paste rule (PasteText.h) makes of the
+    // clipboard's text and LastKey becomes "paste"; a text the rule refuses changes nothing, and
+    // the result says why. Focus, lamp, PendingOp and the numbers stay as they are.
     TPasteResult Paste(std::string_view clipboard);
 
     void FormActivate();

@@ -47,9 +47,6 @@ struct TDecimal {
     int Exponent = 0;
 };
 
-// The two conversions below are the only code here that knows how an Extended is held; the rest
-// works on digits and texts.
-
 // A magnitude's first 18 significant digits, correctly rounded, and its decimal exponent; no
 // digits at all for zero and the subnormal numbers, which the format shows as "0".
 TDecimal SignificantDigits18(Extended magnitude) {
@@ -62,16 +59,6 @@ TDecimal SignificantDigits18(Extended magnitude) {
     std::copy(std::begin(digits.Digits), std::end(digits.Digits), decimal.Digits);
     decimal.Exponent = digits.Exponent;
     return decimal;
-}
-
-// The value of a number the grammar has settled, written "-ddd.ddde-dd"; nothing beyond the
-// extended range (too small a number gives 0 or a subnormal one).
-std::optional<Extended> ExtendedFromDecimal(const std::string& canonical) {
-    const Extended value = FromDecimalText(canonical);
-    if (value.IsInfinite()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // Rounds the 18 digits to 15, halves away from zero, then drops trailing zeros.
@@ -146,21 +133,6 @@ int ExponentAfterMark(TNumberScanner<char>& scan) {
     return negative ? -exponent : exponent;
 }
 
-std::string Canonical(bool negative, std::string_view integerDigits,
-                      std::string_view fractionDigits, int exponent) {
-    std::string canonical;
-    canonical.reserve(integerDigits.size() + fractionDigits.size() + 16);
-    if (negative) {
-        canonical += '-';
-    }
-    canonical += integerDigits.empty() ? std::string_view("0") : integerDigits;
-    canonical += '.';
-    canonical += fractionDigits;
-    canonical += 'e';
-    canonical += std::to_string(exponent);
-    return canonical;
-}
-
 // Up to 8 significant hex digits, read as the bits of a 32-bit integer.
 std::int32_t HexInteger(TNumberScanner<char>& scan, std::string_view text) {
     const std::string_view digits = scan.TakeWhile(IsHexDigit);
@@ -208,24 +180,25 @@ std::string Format(Extended value, char separator) {
 Extended Parse(std::string_view text, char separator) {
     TNumberScanner<char> scan(text);
     scan.TakeWhile(IsSpace);
-    const bool negative = scan.TakeSign() == '-';
-    const std::string_view integerDigits = scan.TakeDigits();
+    TDecimalParts number;
+    number.Negative = scan.TakeSign() == '-';
+    number.Integer = scan.TakeDigits();
     const bool hasSeparator = scan.Take(separator);
-    const std::string_view fractionDigits = hasSeparator ? scan.TakeDigits() : std::string_view();
-    if (integerDigits.empty() && !hasSeparator) {
+    number.Fraction = hasSeparator ? scan.TakeDigits() : std::string_view();
+    if (number.Integer.empty() && !hasSeparator) {
         throw InvalidFloat(text);
     }
-    const int exponent = scan.TakeExponentMark() ? ExponentAfterMark(scan) : 0;
+    number.Exponent = scan.TakeExponentMark() ? ExponentAfterMark(scan) : 0;
     scan.TakeWhile(IsSpace);
     if (!scan.AtEnd()) {
         throw InvalidFloat(text);
     }
-    const std::optional<Extended> value =
-        ExtendedFromDecimal(Canonical(negative, integerDigits, fractionDigits, exponent));
-    if (!value) {
+    // Too small a number gives 0 or a subnormal one; too large a one is no value.
+    const Extended value = FromDecimal(number);
+    if (value.IsInfinite()) {
         throw InvalidFloat(text);
     }
-    return *value;
+    return value;
 }
 
 std::int32_t ParseInteger(std::string_view text) {

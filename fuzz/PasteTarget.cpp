@@ -155,7 +155,6 @@ void CheckPaste(std::string_view clipboard, char separator) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    MakeFloatingPointSettings();
     if (size == 0) {
         return 0;
     }

@@ -88,7 +88,6 @@ void CheckParseInteger(std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    MakeFloatingPointSettings();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckParse(text, ',');
     CheckParse(text, '.');

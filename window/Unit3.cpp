@@ -173,9 +173,6 @@ bool TForm1::PasteText(const QString& text, bool displayFocused) {
             Announcer->DisplayTookFocus();
         }
         result = Engine.Paste(text.toStdString());
-        if (const auto* failed = std::get_if<TPasteFailed>(&result)) {
-            return failed->BoxText;
-        }
         if (const auto* refusal = std::get_if<TPasteRefusal>(&result)) {
             const QString reason = RefusalReason(*refusal);
             Announcer->Refused(reason); // said in place of the unchanged display

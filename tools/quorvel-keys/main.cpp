@@ -1,7 +1,6 @@
 // quorvel-keys: runs the calculator engine without a window. Each key token prints the display
 // text, "M" or "-" for the memory lamp, and on failure the text the error box would show.
 #include "Engine.h"
-#include "Extended.h"
 #include "Faults.h"
 #include "KeyTable.h"
 #include "MemoryWindow.h"
@@ -112,7 +111,6 @@ std::optional<char> SeparatorFrom(std::string_view value) {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN); // a closed pipe shows as a write error, reported below
-    MakeFloatingPointSettings();
 
     char separator = 0;
     int first = 1;

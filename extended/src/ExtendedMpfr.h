@@ -1,10 +1,10 @@
 #pragma once
 
-// The bridge between Extended and MPFR, for the engine's own files: numbers of 64 bits whose
-// significand lives in the object, so a step allocates nothing, the rounding into the format, and
-// the faults a result stands for.
+// The bridge between Extended and MPFR, for the numbers' own files: numbers of 64 bits whose
+// significand lives in the object, so a step allocates nothing, the rounding into the format, the
+// faults a result stands for, and the reading of the fast paths' tables.
 #include "Extended.h"
-#include "Faults.h"
+#include "WideFloat.h"
 
 #include <gmp.h>
 #include <mpfr.h>
@@ -12,13 +12,6 @@
 namespace quorvel {
 
 static_assert(GMP_NAIL_BITS == 0 && (GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32));
-
-// MPFR writes a number as 0.1xxx x 2^e. The smallest subnormal value, 2^-16445, has e = -16444;
-// the largest finite one lies below 2^16384.
-inline constexpr mpfr_exp_t ExtendedMinExponent = -16444;
-inline constexpr mpfr_exp_t ExtendedMaxExponent = 16384;
-// e of the smallest normal value, 2^-16382.
-inline constexpr mpfr_exp_t ExtendedMinNormalExponent = -16381;
 
 // A NaN result is an invalid operation, and an infinite one an overflow.
 inline Extended Checked(Extended result) {
@@ -31,10 +24,14 @@ inline Extended Checked(Extended result) {
     return result;
 }
 
-// Puts the extended format's exponent range back when something in the process changed it.
+// Gives MPFR the extended format's exponent range. The range belongs to the thread and anything
+// in the process may change it, so every way into MPFR with extended values calls this first:
+// the one place that holds for every caller, thread and library.
 inline void CheckExponentRange() {
-    if (mpfr_get_emin() != ExtendedMinExponent || mpfr_get_emax() != ExtendedMaxExponent) {
-        MakeFloatingPointSettings();
+    if (mpfr_get_emin() != Extended::MinBinaryExponent ||
+        mpfr_get_emax() != Extended::MaxBinaryExponent) {
+        mpfr_set_emin(Extended::MinBinaryExponent);
+        mpfr_set_emax(Extended::MaxBinaryExponent);
     }
 }
 
@@ -70,11 +67,8 @@ public:
             mpfr_custom_init_set(Value, sign * MPFR_ZERO_KIND, 0, 64, Limbs);
         } else {
             // A subnormal value is normalised: its exponent lies below the normal range.
-            const int shift = std::countl_zero(x.Significand());
-            const mpfr_exp_t exponent = x.Exponent() == 0 ? ExtendedMinNormalExponent - shift
-                                                          : x.Exponent() - Extended::Bias + 1;
-            PutSignificand(Limbs, x.Significand() << shift);
-            mpfr_custom_init_set(Value, sign * MPFR_REGULAR_KIND, exponent, 64, Limbs);
+            PutSignificand(Limbs, x.Significand() << std::countl_zero(x.Significand()));
+            mpfr_custom_init_set(Value, sign * MPFR_REGULAR_KIND, x.BinaryExponent(), 64, Limbs);
         }
     }
 
@@ -86,7 +80,7 @@ public:
 
     // The value, which a correctly rounded step with this ternary value left here, rounded once
     // into the format: MPFR rounds again below the normal range, knowing how the first went.
-    Extended Rounded(int ternary) {
+    Extended StepResult(int ternary) {
         mpfr_subnormalize(Value, ternary, MPFR_RNDN);
         return ToExtended();
     }
@@ -103,14 +97,8 @@ public:
         if (mpfr_zero_p(Value)) {
             return Extended::FromFields(negative, 0, 0);
         }
-        const mpfr_exp_t exponent = mpfr_get_exp(Value);
-        const std::uint64_t significand = GetSignificand(Limbs);
-        if (exponent < ExtendedMinNormalExponent) {
-            return Extended::FromFields(negative, 0,
-                                        significand >> (ExtendedMinNormalExponent - exponent));
-        }
-        return Extended::FromFields(
-            negative, static_cast<std::uint16_t>(exponent - 1 + Extended::Bias), significand);
+        return Extended::FromSignificand(negative, static_cast<int>(mpfr_get_exp(Value)),
+                                         GetSignificand(Limbs));
     }
 
 private:
@@ -130,6 +118,58 @@ public:
 
 private:
     mpfr_t Value;
+};
+
+// An MPFR function of one or two extended operands, rounded once into the format.
+inline Extended ByMpfr(int (*step)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Extended x) {
+    CheckExponentRange();
+    const TMpfr64 operand(x);
+    TMpfr64 result;
+    return result.StepResult(step(result.Get(), operand.Get(), MPFR_RNDN));
+}
+
+inline Extended ByMpfr(int (*step)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), Extended a,
+                       Extended b) {
+    CheckExponentRange();
+    const TMpfr64 x(a);
+    const TMpfr64 y(b);
+    TMpfr64 result;
+    return result.StepResult(step(result.Get(), x.Get(), y.Get(), MPFR_RNDN));
+}
+
+// Bits 64 w ... 64 w + 63 of a number's significand, counted from its top.
+inline std::uint64_t SignificandWord(mpfr_srcptr value, int w) {
+    const auto* limbs = static_cast<const mp_limb_t*>(mpfr_custom_get_significand(value));
+    const auto count =
+        static_cast<int>(mpfr_custom_get_size(mpfr_get_prec(value)) / sizeof(mp_limb_t));
+    return GetSignificand(limbs + count - (w + 1) * LimbsOf64Bits);
+}
+
+// The value of a number of 128 bits.
+inline wide::TWide FromMpfr(mpfr_srcptr value) {
+    return {{SignificandWord(value, 0), SignificandWord(value, 1)},
+            static_cast<int>(mpfr_get_exp(value)),
+            mpfr_signbit(value) != 0};
+}
+
+// MPFR's widest exponent range while the tables are computed (10^5000 lies beyond the extended
+// one), and the range the thread had afterwards.
+class TWidestExponentRange {
+public:
+    TWidestExponentRange() : Min(mpfr_get_emin()), Max(mpfr_get_emax()) {
+        mpfr_set_emin(mpfr_get_emin_min());
+        mpfr_set_emax(mpfr_get_emax_max());
+    }
+    ~TWidestExponentRange() {
+        mpfr_set_emin(Min);
+        mpfr_set_emax(Max);
+    }
+    TWidestExponentRange(const TWidestExponentRange&) = delete;
+    TWidestExponentRange& operator=(const TWidestExponentRange&) = delete;
+
+private:
+    mpfr_exp_t Min;
+    mpfr_exp_t Max;
 };
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -21,11 +22,21 @@ namespace quorvel {
 // step on it is rounded once, to nearest with ties to even, so a value is the same on every
 // processor. Only the encodings arithmetic produces are made: the integer bit is set exactly when
 // the exponent field is not 0, and an infinity's fraction is 0.
+//
+// Exponents come three ways. The field holds the biased exponent (Exponent()). The arithmetic
+// writes a finite nonzero value as MPFR does, 0.1xxx x 2^e, so that it lies in [2^(e-1), 2^e)
+// (BinaryExponent(), FromSignificand()). Constants are written by the exponent of their lowest
+// bit (FromBits()).
 class Extended {
 public:
     static constexpr int Bias = 16383;
-    static constexpr std::uint16_t MaxExponent = 0x7FFF; // infinities and NaNs
+    static constexpr std::uint16_t MaxField = 0x7FFF; // infinities and NaNs
     static constexpr std::uint64_t IntegerBit = 1ULL << 63;
+    // The format's range, as e: the smallest subnormal value is 2^-16445, the smallest normal one
+    // 2^-16382, and every finite value lies below 2^16384.
+    static constexpr int MinBinaryExponent = -16444;
+    static constexpr int MinNormalBinaryExponent = -16381;
+    static constexpr int MaxBinaryExponent = 16384;
 
     constexpr Extended() = default;
 
@@ -52,22 +63,34 @@ public:
         return value;
     }
 
-    static constexpr Extended Infinity() { return FromFields(false, MaxExponent, IntegerBit); }
-    static constexpr Extended NaN() {
-        return FromFields(false, MaxExponent, IntegerBit | 1ULL << 62);
+    // significand x 2^(e - 64), its top bit set: a value of the format, the subnormal ones too
+    // (whose bits below the format's last the caller has made zero).
+    static constexpr Extended FromSignificand(bool negative, int e, std::uint64_t significand) {
+        if (e < MinNormalBinaryExponent) {
+            return FromFields(negative, 0, significand >> (MinNormalBinaryExponent - e));
+        }
+        return FromFields(negative, static_cast<std::uint16_t>(e - 1 + Bias), significand);
     }
-    static constexpr Extended Largest() { return FromFields(false, MaxExponent - 1, ~0ULL); }
+
+    static constexpr Extended Infinity() { return FromFields(false, MaxField, IntegerBit); }
+    static constexpr Extended NaN() { return FromFields(false, MaxField, IntegerBit | 1ULL << 62); }
+    static constexpr Extended Largest() { return FromFields(false, MaxField - 1, ~0ULL); }
     static constexpr Extended SmallestNormal() { return FromFields(false, 1, IntegerBit); }
 
     constexpr bool IsNegative() const { return (SignAndExponent & 0x8000) != 0; }
-    constexpr std::uint16_t Exponent() const { return SignAndExponent & MaxExponent; }
+    constexpr std::uint16_t Exponent() const { return SignAndExponent & MaxField; }
     constexpr std::uint64_t Significand() const { return Bits; }
-    constexpr bool IsNaN() const { return Exponent() == MaxExponent && Bits != IntegerBit; }
-    constexpr bool IsInfinite() const { return Exponent() == MaxExponent && Bits == IntegerBit; }
-    constexpr bool IsFinite() const { return Exponent() != MaxExponent; }
+    constexpr bool IsNaN() const { return Exponent() == MaxField && Bits != IntegerBit; }
+    constexpr bool IsInfinite() const { return Exponent() == MaxField && Bits == IntegerBit; }
+    constexpr bool IsFinite() const { return Exponent() != MaxField; }
     constexpr bool IsZero() const { return Exponent() == 0 && Bits == 0; }
     // Zero, or below the smallest normal value.
     constexpr bool IsZeroOrSubnormal() const { return Exponent() == 0; }
+    // e of a finite nonzero value, a subnormal one too: the value lies in [2^(e-1), 2^e).
+    constexpr int BinaryExponent() const {
+        return IsZeroOrSubnormal() ? MinNormalBinaryExponent - std::countl_zero(Bits)
+                                   : Exponent() - Bias + 1;
+    }
 
     constexpr Extended Abs() const { return FromFields(false, Exponent(), Bits); }
     constexpr Extended operator-() const { return FromFields(!IsNegative(), Exponent(), Bits); }
@@ -106,7 +129,7 @@ constexpr Extended Extended::FromInteger(bool negative, std::uint64_t magnitude)
         return FromFields(negative, 0, 0);
     }
     const int shift = std::countl_zero(magnitude);
-    return FromFields(negative, static_cast<std::uint16_t>(Bias + 63 - shift), magnitude << shift);
+    return FromSignificand(negative, 64 - shift, magnitude << shift);
 }
 
 constexpr Extended Extended::FromDouble(double value) {
@@ -118,7 +141,7 @@ constexpr Extended Extended::FromDouble(double value) {
     const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
     if (exponent == 0x7FF) {
         // An infinity, or a NaN keeping its payload and made quiet.
-        return FromFields(negative, MaxExponent,
+        return FromFields(negative, MaxField,
                           fraction == 0 ? IntegerBit : IntegerBit | 1ULL << 62 | fraction << 11);
     }
     if (exponent == 0) {
@@ -127,20 +150,16 @@ constexpr Extended Extended::FromDouble(double value) {
         }
         // A subnormal double is a normal extended value: fraction x 2^-1074.
         const int shift = std::countl_zero(fraction);
-        return FromFields(negative, static_cast<std::uint16_t>(Bias - 1074 + 63 - shift),
-                          fraction << shift);
+        return FromSignificand(negative, -1074 + 64 - shift, fraction << shift);
     }
-    return FromFields(negative, static_cast<std::uint16_t>(exponent - 1023 + Bias),
-                      IntegerBit | fraction << 11);
+    return FromSignificand(negative, exponent - 1022, IntegerBit | fraction << 11);
 }
 
 // Constants whose last bit matters are built from their significand bits, not decimal literals:
 // significand x 2^exponentOfLowestBit, a normal value of the format.
 constexpr Extended FromBits(std::uint64_t significand, int exponentOfLowestBit) {
     const int shift = std::countl_zero(significand);
-    return Extended::FromFields(
-        false, static_cast<std::uint16_t>(exponentOfLowestBit + 63 - shift + Extended::Bias),
-        significand << shift);
+    return Extended::FromSignificand(false, exponentOfLowestBit + 64 - shift, significand << shift);
 }
 
 // One unit above the extended value nearest to pi, as the trigonometric keys use it.
@@ -154,12 +173,30 @@ inline constexpr Extended Log2E = FromBits(0xB8AA3B295C17F0BCULL, -63);
 // ln 2 rounded to the extended format, the factor of the natural logarithm.
 inline constexpr Extended Ln2 = FromBits(0xB17217F7D1CF79ACULL, -64);
 
-// The arithmetic runs in MPFR, whose exponent range belongs to the thread: this sets it to the
-// extended format's for the calling thread. Every key sets it afresh, and every step checks it,
-// so a library sharing the process cannot change a result.
-void MakeFloatingPointSettings();
+// The numeric faults a step raises. Each carries the error box's text without its closing full
+// stop.
+class EMathError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
-// Checked steps: each computes one rounded extended result and throws the fault it raises.
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+};
+
+// Checked steps: each computes one rounded extended result and throws the fault it raises. They
+// may be called from any thread, whatever MPFR settings the thread or the process has.
 Extended Add(Extended a, Extended b);
 Extended Sub(Extended a, Extended b);
 Extended Mul(Extended a, Extended b);
@@ -185,8 +222,18 @@ struct TDecimalDigits {
 };
 TDecimalDigits DecimalDigits(Extended value);
 
-// The value of a decimal text "[-]digits.digits e[-]digits" (either digit run may be empty),
-// correctly rounded, subnormal below the normal range and infinite beyond the largest value.
-Extended FromDecimalText(std::string_view text);
+// A decimal number as its parts, as a reader of numbers has found them: the value is
+// Integer.Fraction x 10^Exponent, negative or not. The digit runs hold '0' to '9' only, and
+// either may be empty.
+struct TDecimalParts {
+    bool Negative = false;
+    std::string_view Integer;
+    std::string_view Fraction;
+    int Exponent = 0;
+};
+
+// The value of a decimal number, correctly rounded, subnormal below the normal range and infinite
+// beyond the largest value.
+Extended FromDecimal(const TDecimalParts& number);
 
 } // namespace quorvel

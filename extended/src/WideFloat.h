@@ -1,9 +1,9 @@
 #pragma once
 
-// Integer arithmetic on 128 bits, and binary floating numbers with a 128-bit significand: the fast
-// paths of the extended steps compute with them, well above the 64 bits of the result, and round
-// only when the error bound of the approximation leaves no doubt. Integer code only, so no
-// processor setting reaches it.
+// The 128-bit kit: integer arithmetic on 128 bits, and binary floating numbers with a 128-bit
+// significand. The fast paths of the extended steps (Approximations.h) compute with them, well
+// above the 64 bits of the result, and round only when their error bound leaves no doubt. Integer
+// code only, so no processor setting reaches it.
 #include "Extended.h"
 
 #include <bit>
@@ -155,8 +155,7 @@ constexpr TWide Normalized(TUInt128 significand, int exponent, bool negative) {
 // An extended value, exactly (finite, and not zero).
 constexpr TWide FromExtended(Extended x) {
     const int shift = std::countl_zero(x.Significand());
-    const int exponent = x.Exponent() == 0 ? -16381 - shift : x.Exponent() - Extended::Bias + 1;
-    return {{x.Significand() << shift, 0}, exponent, x.IsNegative()};
+    return {{x.Significand() << shift, 0}, x.BinaryExponent(), x.IsNegative()};
 }
 
 constexpr TWide Negated(TWide x) {
@@ -176,8 +175,9 @@ constexpr TWide Mul(TWide a, TWide b) {
     return {ShiftLeft(product, 1), a.Exponent + b.Exponent - 1, a.Negative != b.Negative};
 }
 
-// The sum, within 2 units of the significand's last place of the larger operand (2^-126 of its
-// magnitude); where the operands cancel, that bound stays absolute.
+// The sum, within one unit of the last place of the larger operand, or of the sum where it carries
+// (so within 2^-127 of the sum's magnitude for operands of one sign); where the operands cancel,
+// that bound stays absolute.
 constexpr TWide Add(TWide a, TWide b) {
     if (b.IsZero()) {
         return a;
@@ -206,53 +206,34 @@ constexpr TWide Sub(TWide a, TWide b) {
     return Add(a, Negated(b));
 }
 
-// 1 / d, below the exact value's magnitude by less than 2^-122 of it (d not zero).
+// 1 / d, below the exact value's magnitude by less than ReciprocalErrorUnits x 2^-128 of it (d not
+// zero): e^2 + 2^-127 for the first quotient's error e < 2^-62, below 2^-123.8.
+inline constexpr std::uint64_t ReciprocalErrorUnits = 18;
 TWide Reciprocal(TWide d);
 
-// a / b, within 2^-121 of the exact value's magnitude.
+// a / b, within 22 x 2^-128 of the exact value's magnitude: the reciprocal's error and a product's.
 inline TWide Div(TWide a, TWide b) {
     return Mul(a, Reciprocal(b));
 }
 
-// The extended value nearest to x, where x lies within errorUnits units of the last place of its
-// significand (2^-128 of 2^Exponent) from the exact result; nothing where that error leaves the
-// rounding in doubt, or where the result is not a normal number of the format (the callers go the
-// slow way there).
-std::optional<Extended> RoundToExtended(TWide x, std::uint64_t errorUnits);
+// The tests' switch: while it is set, every rounding below is in doubt, so that every step declines
+// its fast path and goes the MPFR way, which must give the same bits. The program never sets it.
+inline bool DeclineFastPaths = false;
 
-// The error bound the fast paths round with, in units of the last of 128 bits: each path's own
-// bound lies below 2^13 of them (atan2's, the widest), most near 2^8.
-inline constexpr std::uint64_t ApproximationErrorUnits = 1ULL << 16;
+// Whether rounding an approximation leaves the result in doubt: `dropped` holds its bits below the
+// last one kept, as a fraction of that bit (x 2^64, so a midpoint is 2^63), and the approximation
+// lies less than errorUnits of them from the exact value. An errorUnits of 0 says that it is the
+// exact value: nothing is in doubt, and a midpoint is a tie.
+inline bool RoundingInDoubt(std::uint64_t dropped, std::uint64_t errorUnits) {
+    constexpr std::uint64_t half = 1ULL << 63;
+    return DeclineFastPaths || (dropped >= half ? dropped - half : half - dropped) < errorUnits;
+}
 
-// The fast paths of the transcendental steps: approximations within ApproximationErrorUnits of
-// the exact value, or nothing for arguments they leave to MPFR. ln is ln 2 as loaded times
-// log2 x (nothing for powers of two, which are exact); the trigonometric ones take |x| < 2^63.
-std::optional<TWide> ApproximateLn(Extended x);
-std::optional<TWide> ApproximateExp2(Extended y);
-std::optional<TWide> ApproximateSinOrCos(Extended x, bool cosine);
-std::optional<TWide> ApproximateArcTan2(Extended y, Extended x);
-
-// Constants and tables of the fast paths, computed once with MPFR.
-struct TWideTables {
-    TWide Ln2;
-    TWide Log2E;
-    TWide HalfPi;
-    TWide Pi;
-    // The binary fraction of 2/pi: bit i of the whole array (from the top of word 0) is the bit of
-    // 2^-(i+1).
-    std::uint64_t TwoOverPi[4];
-    // arctan(j / 32) for j = 0 ... 32.
-    TWide ArcTanOfSteps[33];
-    // 10^(PowerStep x k) for k = MinPowerIndex ... MaxPowerIndex, rounded to nearest.
-    static constexpr int PowerStep = 56;
-    static constexpr int MinPowerIndex = -92;
-    static constexpr int MaxPowerIndex = 92;
-    TWide PowersOfTen[MaxPowerIndex - MinPowerIndex + 1];
-};
-
-const TWideTables& Tables();
-
-// 10^n for |n| up to PowerStep x 92, within 2^-125 of its value.
-TWide PowerOfTen(int n);
+// The one rounding of the fast paths: the extended value nearest to x, ties to even, where x lies
+// less than errorUnits units of the last place of its significand (2^-128 of 2^Exponent) from the
+// exact result, or is exact for an errorUnits of 0. Nothing where there is no x, where its error
+// leaves the rounding in doubt, or where the result is not a normal number of the format: the
+// callers go the MPFR way there.
+std::optional<Extended> RoundToExtended(const std::optional<TWide>& x, std::uint64_t errorUnits);
 
 } // namespace quorvel::wide

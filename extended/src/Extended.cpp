@@ -6,16 +6,6 @@ namespace quorvel {
 
 namespace {
 
-// One MPFR step on two extended operands, rounded once into the format.
-Extended Rounded(int (*step)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), Extended a,
-                 Extended b) {
-    CheckExponentRange();
-    const TMpfr64 x(a);
-    const TMpfr64 y(b);
-    TMpfr64 result;
-    return result.Rounded(step(result.Get(), x.Get(), y.Get(), MPFR_RNDN));
-}
-
 // x >> shift rounded to nearest, ties to even, for shift from 1 to 64.
 std::uint64_t ShiftRightRounded(std::uint64_t x, int shift) {
     if (shift == 64) {
@@ -29,21 +19,16 @@ std::uint64_t ShiftRightRounded(std::uint64_t x, int shift) {
 
 } // namespace
 
-void MakeFloatingPointSettings() {
-    mpfr_set_emin(ExtendedMinExponent);
-    mpfr_set_emax(ExtendedMaxExponent);
-}
-
 Extended Add(Extended a, Extended b) {
-    return Checked(Rounded(mpfr_add, a, b));
+    return Checked(ByMpfr(mpfr_add, a, b));
 }
 
 Extended Sub(Extended a, Extended b) {
-    return Checked(Rounded(mpfr_sub, a, b));
+    return Checked(ByMpfr(mpfr_sub, a, b));
 }
 
 Extended Mul(Extended a, Extended b) {
-    return Checked(Rounded(mpfr_mul, a, b));
+    return Checked(ByMpfr(mpfr_mul, a, b));
 }
 
 Extended Div(Extended a, Extended b) {
@@ -53,27 +38,24 @@ Extended Div(Extended a, Extended b) {
         }
         throw EZeroDivide();
     }
-    return Checked(Rounded(mpfr_div, a, b));
+    return Checked(ByMpfr(mpfr_div, a, b));
 }
 
 Extended Sqrt(Extended x) {
     if (x < 0) {
         throw EInvalidOp();
     }
-    CheckExponentRange();
-    const TMpfr64 operand(x);
-    TMpfr64 result;
-    return Checked(result.Rounded(mpfr_sqrt(result.Get(), operand.Get(), MPFR_RNDN)));
+    return Checked(ByMpfr(mpfr_sqrt, x));
 }
 
 std::int64_t RoundToInteger(Extended x) {
     if (!x.IsFinite()) {
         throw EInvalidOp();
     }
-    const int exponent = x.Exponent() - Extended::Bias; // of the integer bit
-    if (x.IsZeroOrSubnormal() || exponent < -1) {
+    if (x.IsZeroOrSubnormal() || x.BinaryExponent() < 0) {
         return 0; // below one half
     }
+    const int exponent = x.BinaryExponent() - 1; // of the integer bit
     if (exponent >= 63) {
         // Only -2^63 itself fits.
         if (x.IsNegative() && exponent == 63 && x.Significand() == Extended::IntegerBit) {
@@ -100,7 +82,7 @@ void StoreDouble(Extended value, double& target) {
     // Extended subnormal values lie far below half the smallest double: they become zeros.
     std::uint64_t bits = sign;
     if (!value.IsZeroOrSubnormal()) {
-        const int exponent = value.Exponent() - Extended::Bias; // of the integer bit
+        const int exponent = value.BinaryExponent() - 1; // of the integer bit
         if (exponent > 1023) {
             throw EOverflow();
         }

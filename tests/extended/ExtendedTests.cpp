@@ -1,30 +1,26 @@
 // The software extended type: its conversions, its order, and every step correctly rounded,
 // checked against MPFR at a high precision.
+#include "Approximations.h"
 #include "Extended.h"
 #include "ExtendedMpfr.h"
-#include "Faults.h"
-#include "NumberText.h"
+#include "Reference.h"
 #include "ScopedEnvironment.h"
 #include "WideFloat.h"
 
 #include <bit>
 #include <cfloat>
 #include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 
 namespace quorvel {
 namespace {
 
-// The fields of a value, for messages and exact comparisons: NaNs, zeros and signs included.
-std::string Fields(Extended x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%c%04X:%016llX", x.IsNegative() ? '-' : '+', x.Exponent(),
-                  static_cast<unsigned long long>(x.Significand()));
-    return text;
-}
+using namespace test;
 
 std::uint64_t BitsOf(double x) {
     return std::bit_cast<std::uint64_t>(x);
@@ -102,8 +98,8 @@ TEST(Extended, ConstantsHaveTheirBits) {
     EXPECT_EQ(Fields(Log2E), "+3FFF:B8AA3B295C17F0BC");
     EXPECT_EQ(Fields(PercentFactor), "+3FF8:A3D70A3D70A3D70A");
     EXPECT_EQ(Fields(ZeroThreshold), "+3FD0:B424DC35095CD80F");
-    EXPECT_EQ(Parse("0,01", ','), PercentFactor);
-    EXPECT_EQ(Parse("1E-14", ','), ZeroThreshold);
+    EXPECT_EQ(FromDecimal({false, "0", "01", 0}), PercentFactor);
+    EXPECT_EQ(FromDecimal({false, "1", "", -14}), ZeroThreshold);
 }
 
 TEST(StoreDouble, RoundsToNearestEvenIntoTheSubnormalsAndOverflowsPastTheLargest) {
@@ -174,11 +170,12 @@ TEST(RoundToInteger, RoundsHalvesToEvenAtEveryMagnitude) {
 // library sharing the process may narrow it, and a new thread starts with MPFR's default one.
 TEST(CheckedSteps, KeepTheExtendedRangeWhateverTheThreadHad) {
     const auto results = [] {
-        const Extended tiny = Parse("1E-4940", ',');
+        const Extended tiny = FromDecimal({false, "1", "", -4940});
         return Fields(Mul(tiny, 0.25)) + Fields(Div(Extended::Largest(), 1 + DBL_EPSILON)) +
-               Fields(Sqrt(tiny)) + Fields(Exp(-11398)) + Fields(Parse("2E-4951", ','));
+               Fields(Sqrt(tiny)) + Fields(Exp(-11398)) +
+               Fields(FromDecimal({false, "2", "", -4951}));
     };
-    MakeFloatingPointSettings();
+    CheckExponentRange();
     const std::string expected = results();
     EXPECT_EQ(expected.substr(0, 22), "+0000:0000000198C9E398"); // 1E-4940 / 4, ties to even
 
@@ -194,115 +191,30 @@ TEST(CheckedSteps, KeepTheExtendedRangeWhateverTheThreadHad) {
     }
 }
 
-// A wide number's value, exactly: target has 128 bits or more. 32 bits at a time, so a 32-bit
-// unsigned long serves too.
-void SetExactly(mpfr_ptr target, const wide::TWide& x) {
-    TMpfrNumber part(32);
-    mpfr_set_zero(target, 1);
-    const std::uint64_t words[2] = {x.Significand.Hi, x.Significand.Lo};
-    for (int i = 0; i < 4; ++i) {
-        const auto bits =
-            static_cast<unsigned long>(words[i / 2] >> (i % 2 == 0 ? 32 : 0) & 0xFFFFFFFF);
-        mpfr_set_ui_2exp(part.Get(), bits, x.Exponent - 32 * (i + 1), MPFR_RNDN);
-        mpfr_add(target, target, part.Get(), MPFR_RNDN);
-    }
-    mpfr_setsign(target, target, x.Negative, MPFR_RNDN);
-}
-
-// How far a fast path's approximation lies from the exact value, in units of its last of 128
-// bits, where the exponent range is MPFR's widest: the difference lies far below the format's.
-double UnitsOff(const wide::TWide& approximation, mpfr_srcptr exact) {
-    const mpfr_exp_t emin = mpfr_get_emin();
-    const mpfr_exp_t emax = mpfr_get_emax();
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
-    TMpfrNumber value(128);
-    SetExactly(value.Get(), approximation);
-    TMpfrNumber difference(mpfr_get_prec(exact) + 256);
-    mpfr_sub(difference.Get(), value.Get(), exact, MPFR_RNDN);
-    mpfr_mul_2si(difference.Get(), difference.Get(), 128 - approximation.Exponent, MPFR_RNDN);
-    const double units = mpfr_get_d(difference.Get(), MPFR_RNDU);
-    mpfr_set_emin(emin);
-    mpfr_set_emax(emax);
-    return units < 0 ? -units : units;
-}
-
-// A value computed by MPFR at a precision well above 64 bits, then rounded once into the format;
-// the fast path's approximation, where given, must lie within its error bound of it.
-Extended Reference(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), Extended a,
-                   Extended b, const std::optional<wide::TWide>& approximation = std::nullopt) {
-    for (mpfr_prec_t precision = 256;; precision *= 2) {
-        const TMpfr64 x(a);
-        const TMpfr64 y(b);
-        TMpfrNumber exact(precision);
-        const int inexact = function(exact.Get(), x.Get(), y.Get(), MPFR_RNDN);
-        if (approximation && precision == 256) {
-            EXPECT_LT(UnitsOff(*approximation, exact.Get()), wide::ApproximationErrorUnits / 16)
-                << "approximation of " << Fields(a) << ", " << Fields(b);
-        }
-        if (inexact == 0 || !mpfr_regular_p(exact.Get()) ||
-            mpfr_can_round(exact.Get(), precision - 2, MPFR_RNDN, MPFR_RNDZ, 65) != 0) {
-            MakeFloatingPointSettings();
-            TMpfr64 result;
-            const int ternary = mpfr_set(result.Get(), exact.Get(), MPFR_RNDN);
-            return result.Rounded(mpfr_check_range(result.Get(), ternary, MPFR_RNDN));
-        }
-    }
-}
-
-// ln 2 as loaded times log2 x, with MPFR's log2 at the reference's precision.
-int LoadedLn2TimesLog2(mpfr_ptr result, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t rounding) {
-    TMpfrNumber log2X(mpfr_get_prec(result) + 64);
-    const int inexact = mpfr_log2(log2X.Get(), x, rounding);
-    const TMpfr64 factor(Ln2);
-    return mpfr_mul(result, log2X.Get(), factor.Get(), rounding) | inexact;
-}
-
-int Exp2(mpfr_ptr result, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t rounding) {
-    return mpfr_exp2(result, x, rounding);
-}
-
-int Sine(mpfr_ptr result, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t rounding) {
-    return mpfr_sin(result, x, rounding);
-}
-
-int Cosine(mpfr_ptr result, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t rounding) {
-    return mpfr_cos(result, x, rounding);
-}
-
-// A random value with a significand of 64 random bits and an exponent of the integer bit between
-// the two given (the lowest, the format's minimum -16382, reaching into the subnormals).
-Extended RandomValue(std::mt19937_64& random, int lowest, int highest) {
-    const std::uint64_t significand = random();
-    const std::uint64_t span = static_cast<std::uint64_t>(highest - lowest + 1);
-    const int exponent = lowest + static_cast<int>(random() % span);
-    const bool negative = (random() & 1) != 0;
-    if (exponent < -16382) {
-        return Extended::FromFields(negative, 0, significand >> (-16382 - exponent + 1));
-    }
-    return Extended::FromFields(negative, static_cast<std::uint16_t>(exponent + Extended::Bias),
-                                significand | Extended::IntegerBit);
-}
-
-// The fast paths' results against the reference, over random arguments in each function's
-// ranges and at their edges, where an error in a reduction or an error bound would show: each
-// approximation lies well within the bound it is rounded with (a sixteenth of it), and each
-// result is the correctly rounded one.
-TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
-    MakeFloatingPointSettings();
+// The fast paths against the reference, over random arguments in each function's ranges and at
+// their edges, where an error in a reduction or a series would show: each result is the correctly
+// rounded one, and each path's approximations stay below the error bound it derives and rounds
+// with. That bound is the test: a series cut short or a coarser table goes past it long before a
+// result comes out wrong.
+TEST(CheckedSteps, TranscendentalsAreCorrectlyRoundedWithinTheirErrorBounds) {
+    CheckExponentRange();
     std::mt19937_64 random(19);
     const auto check = [](const char* name, Extended result, Extended expected, Extended a,
                           Extended b) {
         ASSERT_EQ(Fields(result), Fields(expected))
             << name << "(" << Fields(a) << ", " << Fields(b) << ")";
     };
+    TLargestError ln;
+    TLargestError exp2;
+    TLargestError sinOrCos;
+    TLargestError arcTan2;
     for (int i = 0; i < 2000; ++i) {
         const Extended x = RandomValue(random, -70, 70).Abs();
         const Extended nearOne = Add(1, RandomValue(random, -64, -2));
         const Extended anyX = RandomValue(random, -16400, 16383).Abs();
         for (const Extended value : {x, nearOne, anyX}) {
             const Extended expected =
-                Reference(LoadedLn2TimesLog2, value, 0, wide::ApproximateLn(value));
+                Reference(LoadedLn2TimesLog2, value, 0, ApproximateLn(value), &ln);
             check("ln", Ln(value), expected, value, 0);
         }
 
@@ -312,7 +224,7 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         const Extended edge = Div(i % 2 == 0 ? Sub(-16370, offset) : Sub(16384, offset), Log2E);
         for (const Extended value : {power, edge}) {
             const Extended product = Mul(value, Log2E);
-            const Extended expected = Reference(Exp2, product, 0, wide::ApproximateExp2(product));
+            const Extended expected = Reference(Exp2, product, 0, ApproximateExp2(product), &exp2);
             if (expected.IsInfinite()) {
                 EXPECT_THROW(Exp(value), EOverflow);
             } else {
@@ -324,9 +236,9 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         const Extended nearQuadrant = Mul(Pi, static_cast<std::int64_t>(random() % 100000));
         for (const Extended value : {angle, nearQuadrant, Div(nearQuadrant, 2)}) {
             const Extended sine =
-                Reference(Sine, value, 0, wide::ApproximateSinOrCos(value, false));
+                Reference(Sine, value, 0, ApproximateSinOrCos(value, false), &sinOrCos);
             const Extended cosine =
-                Reference(Cosine, value, 0, wide::ApproximateSinOrCos(value, true));
+                Reference(Cosine, value, 0, ApproximateSinOrCos(value, true), &sinOrCos);
             check("sin", Sin(value), sine, value, 0);
             check("cos", Cos(value), cosine, value, 0);
         }
@@ -334,10 +246,24 @@ TEST(CheckedSteps, TranscendentalsAreCorrectlyRounded) {
         const Extended y = RandomValue(random, -40, 40);
         const Extended x2 = RandomValue(random, -40, 40);
         const Extended far = RandomValue(random, -16400, 16383);
-        for (const auto& [a, b] : {std::pair(y, x2), std::pair(far, x2), std::pair(y, far)}) {
-            const Extended expected = Reference(mpfr_atan2, a, b, wide::ApproximateArcTan2(a, b));
+        // Within a factor of 64 of y, so that the table of arctangents serves.
+        const Extended near = Mul(y, RandomValue(random, -6, 0));
+        for (const auto& [a, b] : {std::pair(y, x2), std::pair(far, x2), std::pair(y, far),
+                                   std::pair(y, near), std::pair(near, y)}) {
+            const Extended expected =
+                Reference(mpfr_atan2, a, b, ApproximateArcTan2(a, b), &arcTan2);
             check("atan2", ArcTan2(a, b), expected, a, b);
         }
+    }
+    const std::tuple<const char*, const TLargestError&, std::uint64_t> paths[] = {
+        {"ln", ln, LnErrorUnits},
+        {"2^y", exp2, Exp2ErrorUnits},
+        {"sin, cos", sinOrCos, SinOrCosErrorUnits},
+        {"atan2", arcTan2, ArcTan2ErrorUnits}};
+    for (const auto& [name, largest, bound] : paths) {
+        EXPECT_LT(largest.Units, static_cast<double>(bound)) << name << " at " << largest.Where;
+        std::printf("%s: largest error %.1f units, bound %llu\n", name, largest.Units,
+                    static_cast<unsigned long long>(bound));
     }
 }
 
@@ -347,6 +273,11 @@ TEST(CheckedSteps, TranscendentalsAtTheirSpecialArguments) {
     EXPECT_EQ(Fields(Ln(0.5)), Fields(-Ln2));
     EXPECT_EQ(Fields(Ln(Extended::FromFields(false, 0, 1))), // ln 2 x -16445, rounded once
               Fields(Reference(LoadedLn2TimesLog2, Extended::FromFields(false, 0, 1), 0)));
+    // 7, 9 and 11 times the loaded ln 2 lie exactly on a tie: to even, down for 7, up for 9.
+    EXPECT_EQ(Fields(Ln(128)), "+4001:9B43D4F8D7958A76");
+    EXPECT_EQ(Fields(Ln(512)), "+4001:C7A05AF6CC0968E2");
+    EXPECT_EQ(Fields(Ln(FromBits(1, -11))),
+              Fields(Reference(LoadedLn2TimesLog2, FromBits(1, -11), 0)));
     EXPECT_THROW(Ln(Extended::Infinity()), EOverflow);
     EXPECT_EQ(Fields(Exp(0)), "+3FFF:8000000000000000");
     EXPECT_EQ(Fields(Exp(Extended::FromFields(true, 1, Extended::IntegerBit))), Fields(1));
@@ -364,16 +295,15 @@ TEST(CheckedSteps, TranscendentalsAtTheirSpecialArguments) {
 }
 
 // The powers of ten the decimal conversions scale by, and the reciprocal the divisions use, within
-// their error bounds: 2^-125 and 2^-122 of the value, 8 and 64 units.
+// their error bounds.
 TEST(WideFloat, PowersOfTenAndReciprocalsStayWithinTheirBounds) {
+    const TWidestExponentRange range;
     TMpfrNumber exact(400);
     TMpfrNumber ten(8);
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
     mpfr_set_ui(ten.Get(), 10, MPFR_RNDN);
     for (int n = -5152; n <= 5207; ++n) {
         mpfr_pow_si(exact.Get(), ten.Get(), n, MPFR_RNDN);
-        ASSERT_LT(UnitsOff(wide::PowerOfTen(n), exact.Get()), 8) << n;
+        ASSERT_LT(UnitsOff(PowerOfTen(n), exact.Get()), PowerOfTenErrorUnits) << n;
     }
     std::mt19937_64 random(5);
     for (int i = 0; i < 10000; ++i) {
@@ -384,9 +314,9 @@ TEST(WideFloat, PowersOfTenAndReciprocalsStayWithinTheirBounds) {
         TMpfrNumber divisor(128);
         SetExactly(divisor.Get(), d);
         mpfr_ui_div(exact.Get(), 1, divisor.Get(), MPFR_RNDN);
-        ASSERT_LT(UnitsOff(wide::Reciprocal(d), exact.Get()), 64) << high << " " << low;
+        ASSERT_LT(UnitsOff(wide::Reciprocal(d), exact.Get()), wide::ReciprocalErrorUnits)
+            << high << " " << low;
     }
-    MakeFloatingPointSettings();
 }
 
 // 18 digits rounded to nearest with ties to even, and their exponent.
@@ -397,6 +327,9 @@ TEST(DecimalDigits, RoundsTiesToEven) {
         {1000000000000000015ULL, "100000000000000002 19"}, // a tie: to even
         {1000000000000000016ULL, "100000000000000002 19"},
         {9999999999999999995ULL, "100000000000000000 20"}, // rounds up to the next power
+        // Ties just below a power of ten, where rounding to 17 digits would give the power.
+        {Div(1999999999999999993ULL, 2), "999999999999999996 18"},
+        {Div(1999999999999999997ULL, 2), "999999999999999998 18"},
         {0.1, "100000000000000006 0"},
         {Extended::Largest(), "118973149535723177 4933"},
         {Extended::SmallestNormal(), "336210314311209351 -4931"},
@@ -410,49 +343,55 @@ TEST(DecimalDigits, RoundsTiesToEven) {
     }
 }
 
-// The value nearest to a decimal text, ties to even, with the subnormals and both range ends.
-TEST(FromDecimalText, RoundsCorrectlyEverywhere) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1.e0", "+3FFF:8000000000000000"},
-        {"-.5e0", "-3FFE:8000000000000000"},
-        {".e0", "+0000:0000000000000000"},
-        {"-0.e0", "-0000:0000000000000000"},
+// The value nearest to a decimal number, ties to even, with the subnormals and both range ends.
+TEST(FromDecimal, RoundsCorrectlyEverywhere) {
+    const std::pair<TDecimalParts, const char*> cases[] = {
+        {{false, "1", "", 0}, "+3FFF:8000000000000000"},
+        {{true, "", "5", 0}, "-3FFE:8000000000000000"},
+        {{false, "", "", 0}, "+0000:0000000000000000"},
+        {{true, "0", "", 0}, "-0000:0000000000000000"},
         // 2^64 + 1 lies halfway between 2^64 and 2^64 + 2: to even; a little more goes up.
-        {"18446744073709551617.e0", "+403F:8000000000000000"},
-        {"18446744073709551617.0000000000000000000001e0", "+403F:8000000000000001"},
-        {"18446744073709551619.e0", "+403F:8000000000000002"},
-        {"1844674407370955161.9e1", "+403F:8000000000000002"},
-        // The same text two ways: with 19 digits the exact value lies on the tie.
-        {"3689348814741910325e1", "+4040:8000000000000004"},
-        {"3689348814741910326e1", "+4040:8000000000000007"},
-        {"0.00000000000000000000000000000000000000001e41", "+3FFF:8000000000000000"},
-        {"3.1415926535897932384626433832795e0", "+4000:C90FDAA22168C235"},
-        {"1.18973149535723176502e4932", "+7FFE:FFFFFFFFFFFFFFFF"},
-        {"1.18973149535723177e4932", "+7FFF:8000000000000000"}, // past the largest's half unit
-        {"3.36210314311209350626e-4932", "+0001:8000000000000000"},
-        {"3.6451995318824746025e-4951", "+0000:0000000000000001"},
-        {"1.8225997659412373012e-4951", "+0000:0000000000000000"}, // just below half the least
-        {"1.8225997659412373013e-4951", "+0000:0000000000000001"},
-        {"5e-4951", "+0000:0000000000000001"},
-        {"1e-5000", "+0000:0000000000000000"},
-        {"1e5000", "+7FFF:8000000000000000"},
-        {"123456789012345678901234567890e-4970", "+0000:00000000C9DEF504"},
+        {{false, "18446744073709551617", "", 0}, "+403F:8000000000000000"},
+        {{false, "18446744073709551617", "0000000000000000000001", 0}, "+403F:8000000000000001"},
+        {{false, "18446744073709551619", "", 0}, "+403F:8000000000000002"},
+        {{false, "1844674407370955161", "9", 1}, "+403F:8000000000000002"},
+        // 19 digits times ten: 2^65 + 18 lies on a tie (to even), 2^65 + 28 is a value.
+        {{false, "3689348814741910325", "", 1}, "+4040:8000000000000004"},
+        {{false, "3689348814741910326", "", 1}, "+4040:8000000000000007"},
+        {{false, "0", "00000000000000000000000000000000000000001", 41}, "+3FFF:8000000000000000"},
+        {{false, "3", "1415926535897932384626433832795", 0}, "+4000:C90FDAA22168C235"},
+        {{false, "1", "18973149535723176502", 4932}, "+7FFE:FFFFFFFFFFFFFFFF"},
+        {{false, "1", "18973149535723177", 4932},
+         "+7FFF:8000000000000000"}, // past the largest's half unit
+        {{false, "3", "36210314311209350626", -4932}, "+0001:8000000000000000"},
+        {{false, "3", "6451995318824746025", -4951}, "+0000:0000000000000001"},
+        {{false, "1", "8225997659412373012", -4951},
+         "+0000:0000000000000000"}, // just below half the least
+        {{false, "1", "8225997659412373013", -4951}, "+0000:0000000000000001"},
+        {{false, "5", "", -4951}, "+0000:0000000000000001"},
+        {{false, "1", "", -5000}, "+0000:0000000000000000"},
+        {{false, "1", "", 5000}, "+7FFF:8000000000000000"},
+        {{false, "123456789012345678901234567890", "", -4970}, "+0000:00000000C9DEF504"},
     };
-    for (const auto& [text, fields] : cases) {
-        EXPECT_EQ(Fields(FromDecimalText(text)), fields) << text;
+    for (const auto& [number, fields] : cases) {
+        EXPECT_EQ(Fields(FromDecimal(number)), fields)
+            << number.Integer << "." << number.Fraction << "e" << number.Exponent;
     }
 }
 
 // MPFR reads the point of the process's locale; the texts it is given have none.
-TEST(FromDecimalText, IgnoresTheProcessLocale) {
+TEST(FromDecimal, IgnoresTheProcessLocale) {
     const test::TScopedEnvironment locales("LOCPATH", QUORVEL_TEST_LOCALES);
     const test::TScopedLocale russian("ru_RU.UTF-8");
     ASSERT_TRUE(russian.Applied);
-    EXPECT_EQ(Fields(FromDecimalText("18446744073709551617.0000000000000000000001e0")),
+    EXPECT_EQ(Fields(FromDecimal({false, "18446744073709551617", "0000000000000000000001", 0})),
               "+403F:8000000000000001");
-    EXPECT_EQ(Fields(FromDecimalText("1.8225997659412373013e-4951")), "+0000:0000000000000001");
-    EXPECT_EQ(Format(Extended::FromFields(false, 0x403E, 0x8AC7230489E80005), ','),
-              "1E19"); // a tie at the 18th digit goes through MPFR
+    EXPECT_EQ(Fields(FromDecimal({false, "1", "8225997659412373013", -4951})),
+              "+0000:0000000000000001");
+    // A tie at the 18th digit, which goes through MPFR: to even.
+    const TDecimalDigits tie = DecimalDigits(1000000000000000005ULL);
+    EXPECT_EQ(std::string(tie.Digits, 18) + " " + std::to_string(tie.Exponent),
+              "100000000000000000 19");
 }
 
 } // namespace

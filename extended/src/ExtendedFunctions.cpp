@@ -1,6 +1,7 @@
 // The transcendental steps, correctly rounded. Each first computes with 128-bit integers and keeps
 // the result when its error bound leaves the rounding in no doubt; the rare rest, and the edges of
 // the range, go through MPFR, which widens its precision until it can round.
+#include "Approximations.h"
 #include "Extended.h"
 #include "ExtendedMpfr.h"
 #include "WideFloat.h"
@@ -73,34 +74,72 @@ TUInt128 Horner(const std::array<TUInt128, Size>& c, std::size_t first, std::siz
     return sum;
 }
 
-// An exact wide value rounded once into the format, ties to even; it lies in the normal range.
-Extended RoundExactly(TWide exact) {
-    constexpr std::uint64_t half = 1ULL << 63;
-    const std::uint64_t below = exact.Significand.Lo;
-    std::uint64_t significand = exact.Significand.Hi;
-    int exponent = exact.Exponent;
-    if ((below > half || (below == half && (significand & 1) != 0)) && ++significand == 0) {
-        significand = half;
-        ++exponent;
+// The constants and tables of the fast paths, computed once with MPFR.
+struct TFunctionTables {
+    TWide Ln2;
+    TWide Log2E;
+    TWide HalfPi;
+    TWide Pi;
+    // The binary fraction of 2/pi: bit i of the whole array (from the top of word 0) is the bit of
+    // 2^-(i+1).
+    std::uint64_t TwoOverPi[4];
+    // arctan(j / 32) for j = 0 ... 32.
+    TWide ArcTanOfSteps[33];
+};
+
+TFunctionTables ComputeTables() {
+    const TWidestExponentRange range;
+    TFunctionTables tables{};
+    TMpfrNumber value(128);
+    TMpfrNumber ln2(256);
+    mpfr_const_log2(ln2.Get(), MPFR_RNDN);
+    mpfr_set(value.Get(), ln2.Get(), MPFR_RNDN);
+    tables.Ln2 = FromMpfr(value.Get());
+    mpfr_ui_div(value.Get(), 1, ln2.Get(), MPFR_RNDN);
+    tables.Log2E = FromMpfr(value.Get());
+    mpfr_const_pi(value.Get(), MPFR_RNDN);
+    tables.Pi = FromMpfr(value.Get());
+    mpfr_div_2ui(value.Get(), value.Get(), 1, MPFR_RNDN);
+    tables.HalfPi = FromMpfr(value.Get());
+
+    // 2/pi to 256 bits: the top of a 320-bit significand, as 2/pi lies in [1/2, 1).
+    TMpfrNumber twoOverPi(320);
+    mpfr_const_pi(twoOverPi.Get(), MPFR_RNDN);
+    mpfr_ui_div(twoOverPi.Get(), 2, twoOverPi.Get(), MPFR_RNDN);
+    for (int w = 0; w < 4; ++w) {
+        tables.TwoOverPi[w] = SignificandWord(twoOverPi.Get(), w);
     }
-    return Extended::FromFields(
-        exact.Negative, static_cast<std::uint16_t>(exponent - 1 + Extended::Bias), significand);
+
+    for (int j = 0; j <= 32; ++j) {
+        mpfr_set_ui(value.Get(), static_cast<unsigned long>(j), MPFR_RNDN);
+        mpfr_div_2ui(value.Get(), value.Get(), 5, MPFR_RNDN);
+        mpfr_atan(value.Get(), value.Get(), MPFR_RNDN);
+        tables.ArcTanOfSteps[j] = j == 0 ? TWide{} : FromMpfr(value.Get());
+    }
+    return tables;
+}
+
+const TFunctionTables& Tables() {
+    static const TFunctionTables tables = ComputeTables();
+    return tables;
 }
 
 // ln 2 as loaded, the factor of the logarithm: 0xB17217F7D1CF79AC x 2^-64.
 constexpr TWide LoadedLn2 = wide::FromExtended(Ln2);
 
 // ln 2 x exponent exactly, then one rounding: the logarithm of 2^exponent.
-Extended LnOfPowerOfTwo(int exponent) {
+std::optional<Extended> LnOfPowerOfTwo(int exponent) {
     if (exponent == 0) {
         return 0;
     }
     const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
-    return RoundExactly(
-        wide::Normalized(wide::MulFull(LoadedLn2.Significand.Hi, magnitude), 64, exponent < 0));
+    return wide::RoundToExtended(
+        wide::Normalized(wide::MulFull(LoadedLn2.Significand.Hi, magnitude), 64, exponent < 0), 0);
 }
 
-std::optional<TWide> LnApproximation(Extended x) {
+} // namespace
+
+std::optional<TWide> ApproximateLn(Extended x) {
     const TWide wideX = wide::FromExtended(x);
     const std::uint64_t significand = wideX.Significand.Hi;
     int exponent = wideX.Exponent - 1; // x = m 2^exponent with m = significand / 2^63 in [1, 2)
@@ -120,11 +159,11 @@ std::optional<TWide> LnApproximation(Extended x) {
         denominator = wide::Normalized({1, significand - Extended::IntegerBit}, 65, false);
     }
     const TWide s = wide::Div(numerator, denominator);
-    // atanh(s) / s = sum s^2k / (2k+1); the first term left out, for k = 23, is below 2^-122.
+    // atanh(s) / s = sum s^2k / (2k+1); the first term left out, for k = 23, is below 2^-122.5.
     const TUInt128 series = Horner(InverseOdd, 0, 1, 23, ToFraction(wide::Mul(s, s)), false);
     TWide lnM = wide::Mul(s, FromFixed(series));
     ++lnM.Exponent; // times 2
-    TWide log2X = wide::Mul(lnM, wide::Tables().Log2E);
+    TWide log2X = wide::Mul(lnM, Tables().Log2E);
     if (exponent != 0) {
         // |log2 m| <= 1/2 <= |exponent|: the sum loses at most one bit to cancellation.
         log2X = wide::Add(
@@ -135,8 +174,11 @@ std::optional<TWide> LnApproximation(Extended x) {
     return wide::Mul(LoadedLn2, log2X);
 }
 
+namespace {
+
 // MPFR's log2 at a growing precision, times the loaded ln 2 exactly, until the product rounds.
 Extended LnByMpfr(Extended x) {
+    CheckExponentRange();
     const TMpfr64 operand(x);
     const TMpfr64 factor(Ln2);
     for (mpfr_prec_t precision = 128;; precision *= 2) {
@@ -149,13 +191,14 @@ Extended LnByMpfr(Extended x) {
         if (inexact == 0 ||
             mpfr_can_round(product.Get(), precision - 1, MPFR_RNDN, MPFR_RNDZ, 64 + 1) != 0) {
             TMpfr64 result;
-            return result.Rounded(mpfr_set(result.Get(), product.Get(), MPFR_RNDN));
+            return result.StepResult(mpfr_set(result.Get(), product.Get(), MPFR_RNDN));
         }
     }
 }
 
-// For |y| in [2^-65, 2^14).
-std::optional<TWide> Exp2Approximation(Extended y) {
+} // namespace
+
+std::optional<TWide> ApproximateExp2(Extended y) {
     const TWide wideY = wide::FromExtended(y);
     if (!y.IsFinite() || y.IsZero() || wideY.Exponent <= -65 || wideY.Exponent >= 15) {
         return std::nullopt;
@@ -176,13 +219,15 @@ std::optional<TWide> Exp2Approximation(Extended y) {
     const auto n = static_cast<int>(whole);
     // 2^f = e^g with g = f ln 2, |g| < 0.3466; the first term left out, g^25 / 25!, is below
     // 2^-121.
-    const TUInt128 g = wide::MulHigh(fraction, wide::Tables().Ln2.Significand);
+    const TUInt128 g = wide::MulHigh(fraction, Tables().Ln2.Significand);
     const bool gNegative = fractionNegative != y.IsNegative();
     const TUInt128 exponential = Horner(InverseFactorials, 0, 1, 25, g, gNegative);
     TWide result = FromFixed(exponential);
     result.Exponent += y.IsNegative() ? -n : n;
     return result;
 }
+
+namespace {
 
 // sin r / r and cos r, for |r| <= pi/4 (u = r^2 as a fraction, below 0.617): the first terms left
 // out, u^15 / 31! and u^16 / 32!, lie below 2^-123.
@@ -194,8 +239,8 @@ TUInt128 CosR(TUInt128 u) {
     return Horner(InverseFactorials, 0, 2, 16, u, true);
 }
 
-// x = (4k + quadrant) pi/2 + r with |r| <= pi/4: r within 2^-120 of its magnitude. Nothing when
-// x lies so near a multiple of pi/2 that the 256 bits of 2/pi do not give r to that bound.
+// x = (4k + quadrant) pi/2 + r with |r| <= pi/4: r within 8 x 2^-128 of its magnitude. Nothing
+// where x lies so near a multiple of pi/2 that the 256 bits of 2/pi do not give r to that bound.
 struct TReduced {
     TWide R;
     unsigned Quadrant = 0;
@@ -210,7 +255,7 @@ std::optional<TReduced> Reduced(TWide x) {
     // them add below 2^(63 - 256) to it.
     const int exponent = x.Exponent; // 0 ... 63
     const std::uint64_t significand = x.Significand.Hi;
-    const std::uint64_t* twoOverPi = wide::Tables().TwoOverPi;
+    const std::uint64_t* twoOverPi = Tables().TwoOverPi;
     std::uint64_t product[5] = {}; // most significant first
     std::uint64_t carry = 0;
     for (int i = 3; i >= 0; --i) {
@@ -239,8 +284,8 @@ std::optional<TReduced> Reduced(TWide x) {
             borrow = (word != 0 || borrow != 0) ? 1 : 0;
         }
     }
-    // The fraction's leading 128 bits; it must have no more than 72 leading zeros, so that the
-    // absolute error below 2^-193 stays below 2^-121 of it.
+    // The fraction's leading 128 bits; it must have no more than 64 leading zeros, so that the
+    // absolute error below 2^-193 stays below 2^-128 of it.
     int leadingZeros = 0;
     int word = 0;
     while (word < 5 && fraction[word] == 0) {
@@ -252,7 +297,7 @@ std::optional<TReduced> Reduced(TWide x) {
     }
     const int shift = std::countl_zero(fraction[word]);
     leadingZeros += shift;
-    if (leadingZeros > 72) {
+    if (leadingZeros > 64) {
         return std::nullopt;
     }
     TUInt128 top = {fraction[word], fraction[word + 1]};
@@ -261,13 +306,14 @@ std::optional<TReduced> Reduced(TWide x) {
         top.Lo |= fraction[word + 2] >> (64 - shift);
     }
     const TWide quadrantFraction = {top, -leadingZeros, negative};
-    return TReduced{wide::Mul(quadrantFraction, wide::Tables().HalfPi), quadrant};
+    return TReduced{wide::Mul(quadrantFraction, Tables().HalfPi), quadrant};
 }
 
 constexpr Extended TwoTo63 = Extended(std::uint64_t{1} << 63);
 
-// For normal x with |x| < 2^63.
-std::optional<TWide> SinOrCosApproximation(Extended x, bool cosine) {
+} // namespace
+
+std::optional<TWide> ApproximateSinOrCos(Extended x, bool cosine) {
     if (x.IsZeroOrSubnormal() || !(x.Abs() < TwoTo63)) {
         return std::nullopt;
     }
@@ -287,14 +333,17 @@ std::optional<TWide> SinOrCosApproximation(Extended x, bool cosine) {
     return result;
 }
 
+namespace {
+
 // arctan(u) / u = sum (-1)^k u^2k / (2k+1), for |u| <= 1/64: the first term left out, for k = 10,
 // lies below 2^-124.
 TUInt128 ArcTanOverU(TUInt128 uSquared) {
     return Horner(InverseOdd, 0, 1, 10, uSquared, true);
 }
 
-// For finite nonzero y and x.
-std::optional<TWide> ArcTan2Approximation(Extended y, Extended x) {
+} // namespace
+
+std::optional<TWide> ApproximateArcTan2(Extended y, Extended x) {
     if (!y.IsFinite() || !x.IsFinite() || y.IsZero() || x.IsZero()) {
         return std::nullopt;
     }
@@ -317,60 +366,33 @@ std::optional<TWide> ArcTan2Approximation(Extended y, Extended x) {
         const TWide c = wide::Normalized({0, step}, 128 - 5, false);
         const TWide u = wide::Div(wide::Sub(z, c),
                                   wide::Add(wide::Normalized({0, 1}, 128, false), wide::Mul(z, c)));
-        // z's error of 2^-121 stays absolute in z - c: below 2^-114 of the angle, at least 1/64.
+        // z's error is relative to z, and the angle lies near z: it keeps that error.
         const TWide arcTanU = wide::Mul(u, FromFixed(ArcTanOverU(ToFraction(wide::Mul(u, u)))));
-        angle = wide::Add(wide::Tables().ArcTanOfSteps[step], arcTanU);
+        angle = wide::Add(Tables().ArcTanOfSteps[step], arcTanU);
     }
     if (swapped) {
-        angle = wide::Sub(wide::Tables().HalfPi, angle);
+        angle = wide::Sub(Tables().HalfPi, angle);
     }
     if (x.IsNegative()) {
-        angle = wide::Sub(wide::Tables().Pi, angle);
+        angle = wide::Sub(Tables().Pi, angle);
     }
     angle.Negative = y.IsNegative();
     return angle;
 }
 
-// The result of an MPFR function of one extended argument, rounded into the format.
-Extended ByMpfr(int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), Extended x) {
-    const TMpfr64 operand(x);
-    TMpfr64 result;
-    return result.Rounded(function(result.Get(), operand.Get(), MPFR_RNDN));
-}
-
-// An approximation rounded into the format, where its error bound allows.
-std::optional<Extended> Rounded(const std::optional<TWide>& approximation) {
-    return approximation ? wide::RoundToExtended(*approximation, wide::ApproximationErrorUnits)
-                         : std::nullopt;
-}
+namespace {
 
 // 0 from 2^63 radians up, as the keys have always had it.
 Extended SinOrCos(Extended radians, bool cosine) {
     if (radians.Abs() >= TwoTo63) {
         return 0;
     }
-    CheckExponentRange();
-    const std::optional<Extended> fast = Rounded(SinOrCosApproximation(radians, cosine));
+    const std::optional<Extended> fast =
+        wide::RoundToExtended(ApproximateSinOrCos(radians, cosine), SinOrCosErrorUnits);
     return Checked(fast ? *fast : ByMpfr(cosine ? mpfr_cos : mpfr_sin, radians));
 }
 
 } // namespace
-
-std::optional<TWide> wide::ApproximateLn(Extended x) {
-    return LnApproximation(x);
-}
-
-std::optional<TWide> wide::ApproximateExp2(Extended y) {
-    return Exp2Approximation(y);
-}
-
-std::optional<TWide> wide::ApproximateSinOrCos(Extended x, bool cosine) {
-    return SinOrCosApproximation(x, cosine);
-}
-
-std::optional<TWide> wide::ApproximateArcTan2(Extended y, Extended x) {
-    return ArcTan2Approximation(y, x);
-}
 
 Extended Ln(Extended x) {
     if (x < 0 || x.IsNaN()) {
@@ -382,20 +404,22 @@ Extended Ln(Extended x) {
     if (x.IsInfinite()) {
         throw EOverflow();
     }
-    CheckExponentRange();
     const TWide wideX = wide::FromExtended(x);
-    const std::optional<Extended> fast = wideX.Significand.Hi == Extended::IntegerBit
-                                             ? LnOfPowerOfTwo(wideX.Exponent - 1)
-                                             : Rounded(LnApproximation(x));
+    const std::optional<Extended> fast =
+        wideX.Significand.Hi == Extended::IntegerBit
+            ? LnOfPowerOfTwo(wideX.Exponent - 1)
+            : wide::RoundToExtended(ApproximateLn(x), LnErrorUnits);
     return Checked(fast ? *fast : LnByMpfr(x));
 }
 
 Extended Exp(Extended x) {
     const Extended power = Mul(x, Log2E);
-    CheckExponentRange();
-    // |power| < 2^-65: 2^power lies within half a unit of 1.
-    const bool nearZero = power.IsFinite() && power.Abs() < FromBits(1, -65);
-    const std::optional<Extended> fast = nearZero ? Extended(1) : Rounded(Exp2Approximation(power));
+    // |power| < 2^-65: 2^power lies within half a unit of 1. A fast path too, for the tests'
+    // switch.
+    const bool nearZero =
+        !wide::DeclineFastPaths && power.IsFinite() && power.Abs() < FromBits(1, -65);
+    const std::optional<Extended> fast =
+        nearZero ? Extended(1) : wide::RoundToExtended(ApproximateExp2(power), Exp2ErrorUnits);
     return Checked(fast ? *fast : ByMpfr(mpfr_exp2, power));
 }
 
@@ -408,16 +432,10 @@ Extended Cos(Extended radians) {
 }
 
 Extended ArcTan2(Extended y, Extended x) {
-    CheckExponentRange();
     // Zeros, infinities and NaNs take MPFR's rules, which are the IEEE ones.
-    const std::optional<Extended> fast = Rounded(ArcTan2Approximation(y, x));
-    if (fast) {
-        return Checked(*fast);
-    }
-    const TMpfr64 a(y);
-    const TMpfr64 b(x);
-    TMpfr64 result;
-    return Checked(result.Rounded(mpfr_atan2(result.Get(), a.Get(), b.Get(), MPFR_RNDN)));
+    const std::optional<Extended> fast =
+        wide::RoundToExtended(ApproximateArcTan2(y, x), ArcTan2ErrorUnits);
+    return Checked(fast ? *fast : ByMpfr(mpfr_atan2, y, x));
 }
 
 } // namespace quorvel

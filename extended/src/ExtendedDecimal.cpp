@@ -1,11 +1,13 @@
 // Decimal conversions of extended values, correctly rounded: with a 128-bit power of ten where its
 // error bound leaves the rounding in no doubt, through MPFR where it does not (ties, the
 // subnormal range, long texts).
+#include "Approximations.h"
 #include "Extended.h"
 #include "ExtendedMpfr.h"
 #include "WideFloat.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace quorvel {
@@ -18,8 +20,41 @@ using wide::TWide;
 constexpr std::uint64_t TenTo17 = 100000000000000000ULL;
 constexpr std::uint64_t TenTo18 = 1000000000000000000ULL;
 
-// Both fast paths stay within 2^4 units of the last of 128 bits; this leaves room to spare.
-constexpr std::uint64_t ErrorUnits = 1ULL << 10;
+// 10^(PowerStep x k) for k = MinPowerIndex ... MaxPowerIndex, rounded to nearest, computed once.
+constexpr int PowerStep = 56;
+constexpr int MinPowerIndex = -92;
+constexpr int MaxPowerIndex = 92;
+using TPowersOfTen = std::array<TWide, MaxPowerIndex - MinPowerIndex + 1>;
+
+TPowersOfTen ComputePowersOfTen() {
+    const TWidestExponentRange range;
+    TPowersOfTen powers{};
+    TMpfrNumber value(128);
+    TMpfrNumber ten(8);
+    mpfr_set_ui(ten.Get(), 10, MPFR_RNDN);
+    for (int k = MinPowerIndex; k <= MaxPowerIndex; ++k) {
+        mpfr_pow_si(value.Get(), ten.Get(), PowerStep * k, MPFR_RNDN);
+        powers[static_cast<std::size_t>(k - MinPowerIndex)] = FromMpfr(value.Get());
+    }
+    return powers;
+}
+
+const TPowersOfTen& LargePowersOfTen() {
+    static const TPowersOfTen powers = ComputePowersOfTen();
+    return powers;
+}
+
+// 10^b for b = 0 ... 55, exactly: 5^b has at most 128 bits.
+constexpr std::array<TWide, PowerStep> SmallPowersOfTen = [] {
+    std::array<TWide, PowerStep> powers{};
+    TUInt128 five = {0, 1};
+    for (int b = 0; b < PowerStep; ++b) {
+        powers[static_cast<std::size_t>(b)] = wide::Normalized(five, 128 + b, false);
+        const TUInt128 low = wide::MulFull(five.Lo, 5);
+        five = {five.Hi * 5 + low.Hi, low.Lo};
+    }
+    return powers;
+}();
 
 // floor(e log10 2) for |e| below 2^15.
 int FloorLog10OfPowerOfTwo(int e) {
@@ -36,10 +71,10 @@ TDecimalDigits DigitsOf(std::uint64_t n, int exponent) {
     return digits;
 }
 
-// The magnitude times 10^(17 - k) rounded to an integer, for 10^k <= magnitude < 10^(k+1);
-// nothing where it lies too near a tie, or k was not the magnitude's decimal exponent.
+// The magnitude times 10^(17 - k) rounded to an integer: 18 digits where 10^k <= magnitude <
+// 10^(k+1), more where k is too small. Nothing where it lies too near a tie.
 std::optional<std::uint64_t> EighteenDigits(const TWide& magnitude, int k) {
-    const TWide scaled = wide::Mul(magnitude, wide::PowerOfTen(17 - k));
+    const TWide scaled = wide::Mul(magnitude, PowerOfTen(17 - k));
     if (scaled.Exponent < 57 || scaled.Exponent > 64) {
         return std::nullopt; // outside [2^56, 2^64): not 18 digits
     }
@@ -47,15 +82,10 @@ std::optional<std::uint64_t> EighteenDigits(const TWide& magnitude, int k) {
         scaled.Exponent == 64 ? scaled.Significand.Hi
                               : wide::ShiftRight(scaled.Significand, 128 - scaled.Exponent).Lo;
     const std::uint64_t fraction = wide::ShiftLeft(scaled.Significand, scaled.Exponent).Hi;
-    constexpr std::uint64_t half = 1ULL << 63;
-    if ((fraction >= half ? fraction - half : half - fraction) <= ErrorUnits) {
+    if (wide::RoundingInDoubt(fraction, DigitsErrorUnits)) {
         return std::nullopt;
     }
-    const std::uint64_t rounded = whole + (fraction > half ? 1 : 0);
-    if (rounded < TenTo17 || rounded > TenTo18) {
-        return std::nullopt;
-    }
-    return rounded;
+    return whole + (fraction > 1ULL << 63 ? 1 : 0);
 }
 
 TDecimalDigits DigitsByMpfr(Extended magnitude) {
@@ -72,58 +102,9 @@ TDecimalDigits DigitsByMpfr(Extended magnitude) {
     return digits;
 }
 
-// A decimal text split into its parts.
-struct TDecimalText {
-    bool Negative = false;
-    std::string_view Integer;
-    std::string_view Fraction;
-    long Exponent = 0;
-};
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-TDecimalText Split(std::string_view text) {
-    TDecimalText parts;
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    if (i < size && (text[i] == '-' || text[i] == '+')) {
-        parts.Negative = text[i++] == '-';
-    }
-    const std::size_t integerStart = i;
-    while (i < size && IsDigit(text[i])) {
-        ++i;
-    }
-    parts.Integer = text.substr(integerStart, i - integerStart);
-    if (i < size && text[i] == '.') {
-        const std::size_t fractionStart = ++i;
-        while (i < size && IsDigit(text[i])) {
-            ++i;
-        }
-        parts.Fraction = text.substr(fractionStart, i - fractionStart);
-    }
-    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool negative = false;
-        if (i < size && (text[i] == '-' || text[i] == '+')) {
-            negative = text[i++] == '-';
-        }
-        // Far beyond the range either way; the limit only keeps the sum from overflowing.
-        constexpr long limit = 1000000;
-        while (i < size && IsDigit(text[i])) {
-            parts.Exponent = std::min(parts.Exponent * 10 + (text[i++] - '0'), limit);
-        }
-        if (negative) {
-            parts.Exponent = -parts.Exponent;
-        }
-    }
-    return parts;
-}
-
 // The value through MPFR, from the digits without a point: MPFR would read the point of the
 // process's locale.
-Extended FromDecimalByMpfr(const TDecimalText& parts) {
+Extended FromDecimalByMpfr(const TDecimalParts& parts, long exponent) {
     std::string digits;
     digits.reserve(parts.Integer.size() + parts.Fraction.size() + 16);
     if (parts.Negative) {
@@ -135,34 +116,58 @@ Extended FromDecimalByMpfr(const TDecimalText& parts) {
         digits += '0';
     }
     digits += 'e';
-    digits += std::to_string(parts.Exponent - static_cast<long>(parts.Fraction.size()));
+    digits += std::to_string(exponent - static_cast<long>(parts.Fraction.size()));
     CheckExponentRange();
     TMpfr64 result;
     char* end = nullptr;
-    return result.Rounded(mpfr_strtofr(result.Get(), digits.c_str(), &end, 10, MPFR_RNDN));
+    return result.StepResult(mpfr_strtofr(result.Get(), digits.c_str(), &end, 10, MPFR_RNDN));
 }
 
 } // namespace
 
-TDecimalDigits DecimalDigits(Extended value) {
+TWide PowerOfTen(int n) {
+    const int index = n >= 0 ? n / PowerStep : -((-n + PowerStep - 1) / PowerStep);
+    const TWide& large = LargePowersOfTen()[static_cast<std::size_t>(index - MinPowerIndex)];
+    return wide::Mul(large, SmallPowersOfTen[static_cast<std::size_t>(n - index * PowerStep)]);
+}
+
+std::optional<TDecimalDigits> DecimalDigitsFastPath(Extended value) {
     TWide magnitude = wide::FromExtended(value);
     magnitude.Negative = false;
-    // magnitude in [2^(e-1), 2^e): its decimal exponent is this k or the next.
+    // magnitude in [2^(e-1), 2^e): its decimal exponent is this k or the next. Only more than 18
+    // digits say it is the next; in doubt at this k, the next would round to 17 digits.
     int k = FloorLog10OfPowerOfTwo(magnitude.Exponent - 1);
     for (int attempt = 0; attempt < 2; ++attempt, ++k) {
-        if (const std::optional<std::uint64_t> digits = EighteenDigits(magnitude, k)) {
+        const std::optional<std::uint64_t> digits = EighteenDigits(magnitude, k);
+        if (!digits || *digits < TenTo17) {
+            return std::nullopt;
+        }
+        if (*digits <= TenTo18) {
             return *digits == TenTo18 ? DigitsOf(TenTo17, k + 2) : DigitsOf(*digits, k + 1);
         }
     }
-    return DigitsByMpfr(value.Abs());
+    return std::nullopt;
 }
 
-Extended FromDecimalText(std::string_view text) {
-    const TDecimalText parts = Split(text);
+std::optional<Extended> FromDecimalFastPath(bool negative, std::uint64_t digits, int exponent) {
+    TWide value = wide::Mul(wide::Normalized({0, digits}, 128, false), PowerOfTen(exponent));
+    value.Negative = negative;
+    return wide::RoundToExtended(value, FromDecimalErrorUnits);
+}
+
+TDecimalDigits DecimalDigits(Extended value) {
+    const std::optional<TDecimalDigits> fast = DecimalDigitsFastPath(value);
+    return fast ? *fast : DigitsByMpfr(value.Abs());
+}
+
+Extended FromDecimal(const TDecimalParts& parts) {
+    // Far beyond the range either way; the limit only keeps the sums below from overflowing.
+    constexpr long limit = 1000000;
+    const long written = std::clamp<long>(parts.Exponent, -limit, limit);
     // Up to 19 significant digits, exactly; value = digits x 10^exponent.
     std::uint64_t digits = 0;
     int count = 0;
-    long exponent = parts.Exponent;
+    long exponent = written;
     bool rest = false; // nonzero digits beyond the 19
     for (int part = 0; part < 2; ++part) {
         const bool fraction = part == 1;
@@ -189,15 +194,10 @@ Extended FromDecimalText(std::string_view text) {
     if (exponent + 19 <= -4952) {
         return Extended::FromFields(parts.Negative, 0, 0);
     }
-    if (!rest) {
-        TWide value = wide::Mul(wide::Normalized({0, digits}, 128, false),
-                                wide::PowerOfTen(static_cast<int>(exponent)));
-        value.Negative = parts.Negative;
-        if (const std::optional<Extended> rounded = wide::RoundToExtended(value, ErrorUnits)) {
-            return *rounded;
-        }
-    }
-    return FromDecimalByMpfr(parts);
+    const std::optional<Extended> fast =
+        rest ? std::nullopt
+             : FromDecimalFastPath(parts.Negative, digits, static_cast<int>(exponent));
+    return fast ? *fast : FromDecimalByMpfr(parts, written);
 }
 
 } // namespace quorvel
