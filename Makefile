@@ -70,8 +70,12 @@ test-arm64: configure
 	@cmake --build --preset default -j $(JOBS) --target quorvel-keys
 	$(arm64-tests)
 
+# The engine's benchmarks, then the start-up's instruction count against the reference window
+# (bench/startup/count.sh), which runs both under valgrind on Xvfb.
 bench: build
+	@tools/setup-deps.sh leak x-server
 	@build/quorvel-bench
+	@bench/startup/count.sh build
 
 # Each fuzz target for FUZZ_SECONDS, built with clang in build-fuzz.
 fuzz:
