@@ -97,8 +97,12 @@ test-ports:
 	@echo "make test-ports: skipped: it cross-builds on x86-64, this is $$(uname -m)"
 endif
 
+# The engine's benchmarks, then the start-up's instruction count against the reference window
+# (bench/startup/count.sh), which runs both under valgrind on Xvfb.
 bench: build
+	@tools/setup-deps.sh leak x-server
 	@build/quorvel-bench
+	@bench/startup/count.sh build
 
 # Each fuzz target for FUZZ_SECONDS, built with clang in build-fuzz.
 fuzz:

@@ -1,6 +1,7 @@
 #include "StartedCalculator.h"
 
 #include "Application.h"
+#include "Fonts.h"
 #include "NumberText.h"
 #include "StartupMessages.h"
 
@@ -26,6 +27,7 @@ void OpenClosedStandardDescriptors() {
 char PrepareBeforeQt() {
     OpenClosedStandardDescriptors();
     HoldStartupMessages();
+    StartReadingFonts();
     return ReadDecimalSeparator();
 }
 

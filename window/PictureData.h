@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -16,6 +17,10 @@ struct TPictureData {
     const std::uint32_t* Pixels;
 };
 
+// Every picture, the drawings at scale 1 first.
 extern const std::span<const TPictureData> PictureData;
+
+// The linear light of each 8-bit sRGB channel value, 0 to 1, worked out at build time.
+extern const std::array<double, 256> LinearLight;
 
 } // namespace quorvel

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -25,12 +26,9 @@ namespace {
 
 // Relative luminance of an sRGB colour, 0 for black to 1 for white.
 double Luminance(QRgb colour) {
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
-           0.0722 * linear(qBlue(colour));
+    return 0.2126 * LinearLight[std::size_t(qRed(colour))] +
+           0.7152 * LinearLight[std::size_t(qGreen(colour))] +
+           0.0722 * LinearLight[std::size_t(qBlue(colour))];
 }
 
 // Wraps the pixels in place; the image copies them only when it is changed.
@@ -51,19 +49,21 @@ QImage HardEdged(const QImage& drawing, const QSize& pixels) {
     const double down = double(pixels.height()) / source.height();
     const auto inside = [](double at, int length) { return std::clamp(int(at), 0, length - 1); };
     for (int y = 0; y < scaled.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(
+            source.constScanLine(inside((y + 0.5) / down, source.height())));
+        auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(y));
         for (int x = 0; x < scaled.width(); ++x) {
-            scaled.setPixel(x, y,
-                            source.pixel(inside((x + 0.5) / across, source.width()),
-                                         inside((y + 0.5) / down, source.height())));
+            line[x] = from[inside((x + 0.5) / across, source.width())];
         }
     }
     for (int y = 0; y < source.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* to =
+            reinterpret_cast<QRgb*>(scaled.scanLine(inside((y + 0.5) * down, scaled.height())));
         for (int x = 0; x < source.width(); ++x) {
-            const QRgb pixel = source.pixel(x, y);
-            const QPoint at(inside((x + 0.5) * across, scaled.width()),
-                            inside((y + 0.5) * down, scaled.height()));
-            if (qAlpha(pixel) > qAlpha(scaled.pixel(at))) {
-                scaled.setPixel(at, pixel);
+            QRgb& at = to[inside((x + 0.5) * across, scaled.width())];
+            if (qAlpha(line[x]) > qAlpha(at)) {
+                at = line[x];
             }
         }
     }
@@ -71,10 +71,15 @@ QImage HardEdged(const QImage& drawing, const QSize& pixels) {
     return scaled;
 }
 
-// The drawings of one picture, coarsest first, as the icon shows them.
+using TPrepare = std::function<QImage(const QImage&)>;
+
+// The drawings of one picture, coarsest first, each prepared for showing (made see-through, or an
+// ink mask) only when a paint first asks for it: a screen shows one ratio, so the drawings for
+// the others cost nothing until the window meets a screen of theirs.
 class TPictureEngine : public QIconEngine {
 public:
-    explicit TPictureEngine(std::vector<QImage> drawings) : Drawings(std::move(drawings)) {}
+    TPictureEngine(std::vector<QImage> drawings, TPrepare prepare)
+        : Drawings(std::move(drawings)), Prepare(std::move(prepare)), Prepared(Drawings.size()) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -107,7 +112,7 @@ public:
     }
 
     QIconEngine* clone() const override {
-        return new TPictureEngine(Drawings);
+        return new TPictureEngine(*this);
     }
     QString key() const override {
         return QStringLiteral("TPictureEngine");
@@ -126,7 +131,8 @@ private:
             return drawing.width() >= pixels.width() && drawing.height() >= pixels.height();
         };
         const auto found = std::find_if(Drawings.begin(), Drawings.end(), covers);
-        const QImage& drawing = found != Drawings.end() ? *found : Drawings.back();
+        const QImage& drawing = PreparedDrawing(
+            found != Drawings.end() ? std::size_t(found - Drawings.begin()) : Drawings.size() - 1);
         QPixmap shown =
             QPixmap::fromImage(drawing.size() == pixels ? drawing : HardEdged(drawing, pixels));
         shown.setDevicePixelRatio(ratio);
@@ -134,18 +140,23 @@ private:
         return shown;
     }
 
-    std::vector<QImage> Drawings;
+    const QImage& PreparedDrawing(std::size_t index) const {
+        QImage& prepared = Prepared[index];
+        if (prepared.isNull()) {
+            prepared = Prepare(Drawings[index]);
+            prepared.setDevicePixelRatio(Drawings[index].devicePixelRatio());
+        }
+        return prepared;
+    }
+
+    std::vector<QImage> Drawings; // as embedded, not copied
+    TPrepare Prepare;
+    mutable std::vector<QImage> Prepared; // null until asked for
     mutable std::map<std::tuple<int, int, qreal>, QPixmap> Shown;
 };
 
-QIcon PictureIcon(std::string_view file, const std::function<QImage(const QImage&)>& prepare) {
-    std::vector<QImage> drawings;
-    for (const QImage& drawing : Drawings(file)) {
-        QImage shown = prepare(drawing);
-        shown.setDevicePixelRatio(drawing.devicePixelRatio());
-        drawings.push_back(std::move(shown));
-    }
-    return QIcon(new TPictureEngine(std::move(drawings)));
+QIcon PictureIcon(std::string_view file, TPrepare prepare) {
+    return QIcon(new TPictureEngine(Drawings(file), std::move(prepare)));
 }
 
 // A label painting its icon's drawing for the ratio it paints at.
@@ -222,25 +233,30 @@ QImage SeeThrough(QImage picture) {
     if (picture.isNull()) {
         return picture;
     }
+    picture.convertTo(QImage::Format_ARGB32);
     const QRgb clear = picture.pixel(0, picture.height() - 1);
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) == clear) {
-                picture.setPixel(x, y, qRgba(0, 0, 0, 0));
-            }
-        }
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::replace(line, line + picture.width(), clear, qRgba(0, 0, 0, 0));
     }
     return picture;
 }
 
 QImage InkMask(const QImage& picture, const QColor& ink) {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb colour = qRgba(ink.red(), ink.green(), ink.blue(), 0);
+    // A drawing is runs of a few colours: each run is worked out once.
+    QRgb from = 0;
+    QRgb to = colour;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const double opacity = (1 - Luminance(pixel)) * qAlpha(pixel) / 255.0;
-            image.setPixel(
-                x, y, qRgba(ink.red(), ink.green(), ink.blue(), int(std::lround(255 * opacity))));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (QRgb& pixel : std::span(line, std::size_t(image.width()))) {
+            if (pixel != from) {
+                from = pixel;
+                const double opacity = (1 - Luminance(pixel)) * qAlpha(pixel) / 255.0;
+                to = colour | QRgb(std::lround(255 * opacity)) << 24;
+            }
+            pixel = to;
         }
     }
     return image;
@@ -254,7 +270,7 @@ QLabel* MakePictureLabel(std::string_view file, QWidget* parent) {
 QPushButton* MakePictureButton(std::string_view file, const QColor& ink, QWidget* parent) {
     return new TPictureButton(
         PictureIcon(file,
-                    [&ink](const QImage& drawing) { return InkMask(SeeThrough(drawing), ink); }),
+                    [ink](const QImage& drawing) { return InkMask(SeeThrough(drawing), ink); }),
         parent);
 }
 

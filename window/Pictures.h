@@ -19,8 +19,8 @@ QImage Picture(std::string_view file);
 // scale it was drawn at.
 std::vector<QImage> Drawings(std::string_view file);
 
-// The picture with the colour of its bottom-left pixel, pure black, made see-through; the
-// near-black ink stays opaque. Every picture of the layout is drawn that way.
+// The picture, as ARGB32, with the colour of its bottom-left pixel, pure black, made see-through;
+// the near-black ink stays opaque. Every picture of the layout is drawn that way.
 QImage SeeThrough(QImage picture);
 
 // A key picture as a mask in one colour: see-through pixels stay see-through, every other pixel
@@ -31,7 +31,8 @@ QImage InkMask(const QImage& picture, const QColor& ink);
 // The controls that show a picture. At any device pixel ratio they show the drawing made for
 // that ratio, or else the next finer one scaled down with hard edges (past the finest, the finest
 // scaled up). The ratio is the one they paint at, so a window moved to a screen of another ratio
-// stays sharp.
+// stays sharp. A drawing is made see-through or a mask the first time it is painted, so only the
+// ratios the window meets cost anything.
 
 // A lamp, unscaled at the label's top-left corner and see-through where it is black. The label's
 // pixmap() is the drawing at scale 1.

@@ -1,14 +1,22 @@
-// startup-watch --key "LEFT TOP WIDTH HEIGHT" --display "LEFT TOP WIDTH HEIGHT" PROGRAM [ARG ...]
+// startup-watch [--quiet MS] [--limit S] --key "LEFT TOP WIDTH HEIGHT"
+//               --display "LEFT TOP WIDTH HEIGHT" PROGRAM [ARG ...]
+// startup-watch [--quiet MS] [--limit S] --frame-only PROGRAM [ARG ...]
 // Starts a window program on the X display and prints, tab-separated, in milliseconds from the fork
 // unless said otherwise:
 //   mapped  the MapNotify of its top-level window
-//   frame   its first frame: the last damage to the window before it stays unchanged for 100 ms
-//   cpu     the time its threads spent on a core up to the first frame
-//   waiting the time its threads spent ready to run but waiting for a core, up to the first frame
+//   frame   its first frame: the last damage to the window before it stays unchanged for the quiet
+//           time (--quiet, 100 ms)
+//   cpu     the time its threads spent on a core up to the first frame, ended ones too
+//   waiting the time its threads still running spent ready to run but waiting for a core, up to
+//           the first frame
 //   click   from an XTest click (press and release) on the key's centre, made once the window is
 //           idle, to the first damage inside the display's rectangle
 //   memory  its peak resident memory (VmHWM) 500 ms after the map, before any input, in KiB
 //   status  its exit status after the window is closed as a window manager's close box does
+// With --frame-only it prints mapped and frame alone and then ends the program with SIGTERM, whose
+// default action ends it at once: a profiler it runs under (callgrind) counts up to the first
+// frame and the quiet time after it. --limit gives the seconds allowed to the map and again to the
+// first frame (20), for a program slowed down by such a profiler.
 // The places are in the window's client coordinates. Meant for a bare X server: with no window
 // manager, the window is a child of the root window at its own place, and nothing else draws.
 // Exits 1, saying why, when it cannot measure: the program ended, showed no window or drew nothing.
@@ -26,6 +34,7 @@
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -33,8 +42,8 @@ namespace {
 using TClock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr auto StartLimit = 20s;    // to the map and to the first damage: a loaded machine is slow
-constexpr auto QuietTime = 100ms;   // unchanged this long, a frame is finished
+TClock::duration StartLimit = 20s;  // to the map and to the first damage: a loaded machine is slow
+TClock::duration QuietTime = 100ms; // unchanged this long, a frame is finished
 constexpr auto MemoryDelay = 500ms; // after the map
 constexpr auto ClickLimit = 5s;
 constexpr auto CloseLimit = 10s;
@@ -71,6 +80,14 @@ std::optional<TRect> ParseRect(const char* text) {
         return std::nullopt;
     }
     return rect;
+}
+
+// A whole number from 1 to `most`.
+std::optional<long> ParseCount(const char* text, long most) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && value >= 1 && value <= most ? std::optional(value)
+                                                                      : std::nullopt;
 }
 
 // The next event, or none when the deadline passes first. The program ending meanwhile fails the
@@ -123,8 +140,9 @@ struct TCoreTimes {
     double Running = 0, Waiting = 0; // ms
 };
 
-// Summed over the program's threads as they are now, from the scheduler's own nanoseconds: the
-// clock ticks of /proc/PID/stat are too coarse for a start-up. A thread that has ended is missed.
+// In the scheduler's own nanoseconds: the clock ticks of /proc/PID/stat are too coarse for a
+// start-up. The time on a core is the process's CPU clock, which keeps the time of a thread that
+// has ended; the waiting is summed over the threads still running.
 TCoreTimes CoreTimes() {
     const std::string path = "/proc/" + std::to_string(Program) + "/task/";
     DIR* tasks = opendir(path.c_str());
@@ -138,16 +156,18 @@ TCoreTimes CoreTimes() {
         unsigned long long running = 0, waiting = 0;
         if (stat != nullptr) {
             if (std::fscanf(stat, "%llu %llu", &running, &waiting) == 2) {
-                times.Running += double(running) / 1e6;
                 times.Waiting += double(waiting) / 1e6;
             }
             std::fclose(stat);
         }
     }
     closedir(tasks);
-    if (times.Running <= 0) {
-        Fail("no scheduler times in the program's /proc (schedstat)");
+    clockid_t clock{};
+    timespec running{};
+    if (clock_getcpuclockid(Program, &clock) != 0 || clock_gettime(clock, &running) != 0) {
+        Fail("cannot read the program's CPU clock");
     }
+    times.Running = double(running.tv_sec) * 1e3 + double(running.tv_nsec) / 1e6;
     return times;
 }
 
@@ -210,21 +230,34 @@ private:
 
 int main(int argc, char* argv[]) {
     std::optional<TRect> key, display;
+    std::optional<long> quiet = 100, limit = 20;
+    bool frameOnly = false;
     int first = 1;
-    for (; first + 1 < argc; first += 2) {
+    for (; first < argc && std::string_view(argv[first]).starts_with("--"); ++first) {
         const std::string_view option = argv[first];
-        if (option == "--key") {
-            key = ParseRect(argv[first + 1]);
+        if (option == "--frame-only") {
+            frameOnly = true;
+        } else if (first + 1 == argc) {
+            break;
+        } else if (option == "--key") {
+            key = ParseRect(argv[++first]);
         } else if (option == "--display") {
-            display = ParseRect(argv[first + 1]);
+            display = ParseRect(argv[++first]);
+        } else if (option == "--quiet") {
+            quiet = ParseCount(argv[++first], 600000);
+        } else if (option == "--limit") {
+            limit = ParseCount(argv[++first], 600);
         } else {
             break;
         }
     }
-    if (!key || !display || first >= argc) {
-        Fail("usage: startup-watch --key \"LEFT TOP WIDTH HEIGHT\" --display \"LEFT TOP WIDTH "
-             "HEIGHT\" PROGRAM [ARGUMENT ...]");
+    if (!quiet || !limit || (!frameOnly && (!key || !display)) || first >= argc ||
+        std::string_view(argv[first]).starts_with("--")) {
+        Fail("usage: startup-watch [--quiet MS] [--limit S] (--key \"LEFT TOP WIDTH HEIGHT\" "
+             "--display \"LEFT TOP WIDTH HEIGHT\" | --frame-only) PROGRAM [ARGUMENT ...]");
     }
+    QuietTime = std::chrono::milliseconds(*quiet);
+    StartLimit = std::chrono::seconds(*limit);
 
     X = XOpenDisplay(nullptr);
     for (int tries = 0; X == nullptr && tries < 20; ++tries) { // a server still starting
@@ -289,6 +322,24 @@ int main(int argc, char* argv[]) {
         }
     } while (!watch.Take(event));
     const TClock::time_point frame = watch.Settle(watch.LastDamage, mapped + StartLimit);
+    if (frameOnly) {
+        kill(Program, SIGTERM);
+        int status = 0;
+        const TClock::time_point ended = TClock::now();
+        while (waitpid(Program, &status, WNOHANG) != Program) {
+            if (TClock::now() - ended > StartLimit) { // a profiler writes its count first
+                Fail("the program did not end at SIGTERM");
+            }
+            usleep(2000);
+        }
+        Program = 0;
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM) {
+            Fail("the program did not end with SIGTERM's default action");
+        }
+        std::printf("%.1f\t%.1f\n", Milliseconds(mapped - started), Milliseconds(frame - started));
+        XCloseDisplay(X);
+        return 0;
+    }
     const TCoreTimes untilFrame = CoreTimes(); // idle since the frame, so nothing is added
     watch.Idle(mapped + MemoryDelay);
     const long memoryKiB = PeakMemoryKiB();

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Starts the calculator on a virtual X server without a window manager and reads what it tells
-# window managers: fixed size hints, Motif hints for a fixed dialog frame, one 32-pixel icon.
-# Then runs the X11 window tests on the same server.
+# window managers: fixed size hints, Motif hints for a fixed dialog frame, one 32-pixel icon; and
+# that it draws the script and the condensed face from their OpenType files, not from the Type 1
+# copies Debian installs beside them (the font configuration it reads at start says so), also when
+# started with a desktop's start-up token, which has it read that configuration later. Then runs
+# the X11 window tests on the same server.
 # Usage: x11-window.sh PROGRAM X11_TESTS   (run under tools/with-x-server.sh)
 set -uo pipefail
 program=$1
@@ -35,10 +38,33 @@ motif=$(xprop -id "$window" _MOTIF_WM_HINTS)
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)')
 [[ "$icons" == "Icon (32 x 32)" ]] || fail "window icons: ${icons:-none}"
 
-kill $pid
-wait $pid 2>/dev/null
+# The faces are opened as the keys are first drawn, each file mapped while the program runs.
+# check_faces HOW: the program with pid $pid, started HOW.
+check_faces() {
+    local faces=(Z003-MediumItalic.otf NimbusSansNarrow-Bold.otf) type1='\.(t1|pfb|pfa) '
+    local mapped= missing=() face
+    for _ in $(seq 300); do
+        mapped="$(grep -oE '[^/]+\.(otf|ttf|t1|pfb|pfa)$' "/proc/$pid/maps" | sort -u | tr '\n' ' ')"
+        missing=()
+        for face in "${faces[@]}"; do
+            [[ " $mapped" == *" $face "* ]] || missing+=("$face")
+        done
+        [[ ${#missing[@]} -eq 0 || "$mapped" =~ $type1 ]] && break
+        sleep 0.1
+    done
+    [[ ${#missing[@]} -eq 0 ]] ||
+        fail "$1: ${missing[*]} not open; the font files open: ${mapped:-none}"
+    [[ ! "$mapped" =~ $type1 ]] || fail "$1: a Type 1 font is open: $mapped"
+    kill $pid
+    wait $pid 2>/dev/null
+}
+check_faces "started plainly"
+DESKTOP_STARTUP_ID=quorvel-test_TIME0 QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+pid=$!
+check_faces "started with a start-up token"
 trap - EXIT
 
 QT_QPA_PLATFORM=xcb "$x11_tests" || fail "the X11 window tests"
-[[ $failed -eq 0 ]] && echo "size hints, Motif hints and icon as asked; X11 window tests passed"
+[[ $failed -eq 0 ]] &&
+    echo "size hints, Motif hints and icon as asked, OpenType faces; X11 window tests passed"
 exit $failed
