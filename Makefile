@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` builds and starts the calculator, `make test` builds
 # and runs every test. Both install missing Debian packages first. How a folder is configured,
 # built and tested is CMakePresets.json's: the presets default (build/), sanitize
-# (build-sanitize/), arm64 (build-arm64/), s390x (build-s390x/) and fuzz (build-fuzz/).
+# (build-sanitize/), fuzz (build-fuzz/) and one for each other processor (build-arm64/, ...).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
@@ -13,8 +13,8 @@ DEP_GROUPS = base
 build: DEP_GROUPS = base packaging
 TEST_DEP_GROUPS = x-server wayland leak format screen-reader package-checks
 
-.PHONY: all deps configure build run test test-sanitize test-arm64 bench fuzz deb deb-i386 \
-	deb-reproducible clean
+.PHONY: all deps configure build run test test-sanitize test-arm64 test-i386 test-ports bench \
+	fuzz deb deb-i386 deb-reproducible clean
 
 all: build
 
@@ -42,18 +42,23 @@ define sanitized-tests
 endef
 
 # On an x86-64 machine `make test` then builds the engine, the driver and the engine tests for
-# arm64 and runs them under qemu-aarch64, the driver's output compared with this machine's
-# driver's (build/quorvel-keys). The group cross-arm64 adds arm64 to dpkg's architectures.
+# arm64, run under qemu-aarch64, and for i386, run natively where the kernel runs 32-bit programs
+# (else under qemu-i386, or skipped, saying why); each driver's output is compared with this
+# machine's (build/quorvel-keys). tools/cross-test.sh installs the groups cross-arm64 and
+# cross-i386, which add arm64 and i386 to dpkg's architectures.
 ifeq ($(shell uname -m),x86_64)
 define arm64-tests
-	@tools/setup-deps.sh cross-arm64
-	@cmake --preset arm64 >/dev/null
-	@cmake --build --preset arm64 -j $(JOBS)
-	@ctest --preset arm64 -j $(JOBS)
+	@JOBS=$(JOBS) tools/cross-test.sh arm64
+endef
+define i386-tests
+	@JOBS=$(JOBS) tools/cross-test.sh i386
 endef
 else
 define arm64-tests
 	@echo "make test: the arm64 stage is skipped: it cross-builds on x86-64, this is $$(uname -m)"
+endef
+define i386-tests
+	@echo "make test: the i386 stage is skipped: it cross-builds on x86-64, this is $$(uname -m)"
 endef
 endif
 
@@ -62,6 +67,7 @@ test: build
 	@ctest --preset default -j $(JOBS)
 	$(sanitized-tests)
 	$(arm64-tests)
+	$(i386-tests)
 
 test-sanitize: deps
 	$(sanitized-tests)
@@ -69,6 +75,27 @@ test-sanitize: deps
 test-arm64: configure
 	@cmake --build --preset default -j $(JOBS) --target quorvel-keys
 	$(arm64-tests)
+
+test-i386: configure
+	@cmake --build --preset default -j $(JOBS) --target quorvel-keys
+	$(i386-tests)
+
+# `make test-ports`: every other architecture Debian releases, one after the other, each built
+# and tested as the stages above, its driver compared on a stream ten times as long (60,213 keys
+# in make test) and drawn from another seed; i386 as the whole program, window and package too.
+# A table at the end says how each went; an architecture the release's archive does not serve is
+# skipped, saying so. The window's tests need the test groups, as in `make test`.
+PORTS = i386-window armel armhf mips64el mipsel ppc64el riscv64 s390x
+PORTS_STREAM_KEYS = 602130
+PORTS_STREAM_SEED = 20261215
+ifeq ($(shell uname -m),x86_64)
+test-ports: build
+	@tools/setup-deps.sh $(TEST_DEP_GROUPS)
+	@JOBS=$(JOBS) tools/test-ports.sh $(PORTS_STREAM_KEYS) $(PORTS_STREAM_SEED) $(PORTS)
+else
+test-ports:
+	@echo "make test-ports: skipped: it cross-builds on x86-64, this is $$(uname -m)"
+endif
 
 # The engine's benchmarks, then the start-up's instruction count against the reference window
 # (bench/startup/count.sh), which runs both under valgrind on Xvfb.
@@ -100,4 +127,5 @@ deb-reproducible:
 	@tools/deb-reproducible.sh --jobs $(JOBS) build-reproducible
 
 clean:
-	@rm -rf build build-sanitize build-arm64 build-deb build-deb-i386 build-reproducible
+	@rm -rf build build-sanitize build-arm64 build-deb build-deb-i386 build-reproducible \
+		build-i386 build-ports $(addprefix build-,$(PORTS)) build-*-root

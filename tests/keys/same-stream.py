@@ -1,19 +1,25 @@
 #!/usr/bin/env python3
 """Two drivers, built for two processors, must print the same for a long fixed stream of keys.
 
-Usage: same-stream.py REFERENCE_DRIVER DRIVER
+Usage: same-stream.py [--length KEYS] [--seed SEED] REFERENCE_DRIVER DRIVER
 
 The stream comes from a generator of its own (Park and Miller's), so every machine and every
 Python draws the same keys: typed numbers, every function in the three angle units, chains,
-memory, subnormal results and faults. It is cut into runs, each given to a fresh driver: a root
-or a power of 0 or less left pending fails every later operation of a run, for good.
+memory, subnormal results and faults. It is cut into runs of a thousand keys or a few more, each
+given to a fresh driver: a root or a power of 0 or less left pending fails every later operation
+of a run, for good. There are as many runs as make at least KEYS keys (60000: 60 runs, 60,213
+keys); another SEED draws another stream.
 """
+import argparse
 import os
 import subprocess
 import sys
 
-RUNS = 60
 KEYS_PER_RUN = 1000
+DEFAULT_LENGTH = 60000
+DEFAULT_SEED = 20250101
+# The generator's modulus: a seed is a state of it, from 1 to MODULUS - 1.
+MODULUS = 2147483647
 
 # Every key but root and power, which come in chains of their own.
 KEYS = ("0 1 2 3 4 5 6 7 8 9 00 . + - x : = +/- <- CE AC MC M+ M- MR h! 1/x ln % pi cos sin "
@@ -37,7 +43,7 @@ class Draws:
         self.state = seed
 
     def below(self, n):
-        self.state = self.state * 48271 % 2147483647
+        self.state = self.state * 48271 % MODULUS
         return self.state % n
 
 
@@ -52,9 +58,10 @@ def number(draws, signed=True):
     return digits
 
 
-def runs():
-    draws = Draws(20250101)
-    for _ in range(RUNS):
+def runs(length, seed):
+    draws = Draws(seed)
+    total = 0
+    while total < length:
         keys = []
         while len(keys) < KEYS_PER_RUN:
             choice = draws.below(10)
@@ -73,6 +80,7 @@ def runs():
             else:
                 keys.append("AC")
                 keys += FRAGMENTS[draws.below(len(FRAGMENTS))].split()
+        total += len(keys)
         yield keys
 
 
@@ -84,16 +92,35 @@ def output(driver, keys):
     return result.stdout.splitlines()
 
 
+def whole_number(lowest, highest):
+    def parse(text):
+        try:
+            value = int(text)
+        except ValueError:
+            raise argparse.ArgumentTypeError(f"'{text}' is not a whole number") from None
+        if not lowest <= value <= highest:
+            raise argparse.ArgumentTypeError(f"{value} is not from {lowest} to {highest}")
+        return value
+    return parse
+
+
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: same-stream.py REFERENCE_DRIVER DRIVER")
-    reference, driver = sys.argv[1:]
+    parser = argparse.ArgumentParser(
+        description="Two drivers must print the same for a long fixed stream of keys.")
+    parser.add_argument("--length", type=whole_number(1, 10**9), default=DEFAULT_LENGTH,
+                        metavar="KEYS", help=f"at least this many keys (default {DEFAULT_LENGTH})")
+    parser.add_argument("--seed", type=whole_number(1, MODULUS - 1), default=DEFAULT_SEED,
+                        help=f"the generator's first state (default {DEFAULT_SEED})")
+    parser.add_argument("reference", metavar="REFERENCE_DRIVER")
+    parser.add_argument("driver", metavar="DRIVER")
+    arguments = parser.parse_args()
+    reference, driver = arguments.reference, arguments.driver
     for program in (reference, driver):
         if not os.access(program, os.X_OK):
             sys.exit(f"no driver at {program}: build it first")
     total = 0
     differences = 0
-    for run, keys in enumerate(runs()):
+    for run, keys in enumerate(runs(arguments.length, arguments.seed)):
         expected = output(reference, keys)
         got = output(driver, keys)
         if len(expected) != len(keys):

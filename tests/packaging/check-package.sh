@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian packages with dpkg-buildpackage (tools/build-deb.sh) and checks them, found
 # through their .changes.
-#   check-package.sh build OUT_DIR             builds them into OUT_DIR, without their tests
+#   check-package.sh build OUT_DIR [ARCH]      builds them into OUT_DIR, without their tests, for
+#                                               ARCH (default: this machine's; else cross-built)
 #   check-package.sh contents CHANGES [ARCH]   what the package holds, depends on and recommends;
 #                                               that it is for ARCH (default: this machine's);
 #                                               that its -dbgsym package has both programs' symbols
@@ -18,7 +19,9 @@ changes=$2
 shift 2
 if [[ $mode == build ]]; then
     "$here/../../tools/setup-deps.sh" --check package-checks || exit
-    exec "$here/../../tools/build-deb.sh" --nocheck --jobs 2 "$changes"
+    host=()
+    [[ $# -gt 0 && $1 != "$(dpkg --print-architecture)" ]] && host=(--host-arch "$1")
+    exec "$here/../../tools/build-deb.sh" --nocheck --jobs 2 "${host[@]}" "$changes"
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

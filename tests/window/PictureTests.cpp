@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QSet>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
 namespace quorvel::test {
 namespace {
@@ -272,12 +274,29 @@ private slots:
                             QStringLiteral("%1 at %2, %3: a blend").arg(key.Name).arg(x).arg(y)));
                 }
             }
-            // Where the drawing has ink, the picture has as much at the same place.
-            const double factor = double(shown.width()) / drawing.width();
+            // Where the drawing has ink, the picture has as much at the same place. A pixel's
+            // centre is mapped in integers; where it falls exactly on the edge between two of
+            // the picture's pixels (17.5 × 32/35 = 16), the scaler may take either side, as the
+            // processor rounds (the x87's wider intermediates round otherwise than SSE), so
+            // the ink is looked for on both.
+            const int from = 2 * drawing.width();
+            const int to = shown.width();
+            const auto sides = [&](int pixel) {
+                const int centre = (2 * pixel + 1) * to;
+                return std::pair{centre % from == 0 ? centre / from - 1 : centre / from,
+                                 centre / from};
+            };
             for (int y = 0; y < drawing.height(); ++y) {
                 for (int x = 0; x < drawing.width(); ++x) {
-                    const QPoint at(int((x + 0.5) * factor), int((y + 0.5) * factor));
-                    QVERIFY2(qAlpha(shown.pixel(at)) >= qAlpha(drawing.pixel(x, y)),
+                    const auto [left, right] = sides(x);
+                    const auto [top, bottom] = sides(y);
+                    int found = 0;
+                    for (const int atX : {left, right}) {
+                        for (const int atY : {top, bottom}) {
+                            found = std::max(found, qAlpha(shown.pixel(atX, atY)));
+                        }
+                    }
+                    QVERIFY2(found >= qAlpha(drawing.pixel(x, y)),
                              qPrintable(QStringLiteral("%1: the drawing's %2, %3 is lost")
                                             .arg(key.Name)
                                             .arg(x)
