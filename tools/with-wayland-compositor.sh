@@ -2,8 +2,9 @@
 # Runs a command under a headless Wayland compositor of its own (weston, no screen and no input
 # device) and stops the compositor when the command ends, with the command's exit status. The
 # compositor listens on a socket in a private XDG_RUNTIME_DIR, so runs side by side and a desktop's
-# own compositor stay apart. The command gets WAYLAND_DISPLAY, that XDG_RUNTIME_DIR and
-# QT_QPA_PLATFORM=wayland, and nothing of an X session it may have been started from. Without
+# own compositor stay apart. The command gets WAYLAND_DISPLAY, that XDG_RUNTIME_DIR,
+# QT_QPA_PLATFORM=wayland and QUORVEL_COMPOSITOR_PID (the compositor's process, which a test may
+# pause to hold its answers back), and nothing of an X session it may have been started from. Without
 # weston and Qt's Wayland platform it says so and exits with 77, which ctest counts as a skipped
 # test (setup-deps.sh --check).
 # Usage: tools/with-wayland-compositor.sh [--shell SHELL] COMMAND [ARGUMENT...]
@@ -36,6 +37,6 @@ fi
 start_server weston --backend=headless-backend.so "$pixman" --debug --shell="$shell" \
     --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY"
 await_server "the compositor" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
-export QT_QPA_PLATFORM=wayland
+export QT_QPA_PLATFORM=wayland QUORVEL_COMPOSITOR_PID=$server
 unset DISPLAY
 "$@"

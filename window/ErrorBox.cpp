@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 
 #include "Desktop.h"
+#include "LastFrame.h"
 #include "NormalState.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,7 @@ void ShowUntilClosed(TKeptBox& box) {
     QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
     box.winId(); // the platform window, to watch from its first state on
     KeepNormalState(box);
+    CloseAfterLastFrame(box);
     // Queued: the state changes inside the title bar's own handling of the click, which showing
     // anew would pull from under it.
     QObject::connect(

@@ -9,6 +9,7 @@
 #include "FocusStyle.h"
 #include "Fonts.h"
 #include "Keyboard.h"
+#include "LastFrame.h"
 #include "MouseButtons.h"
 #include "NormalState.h"
 #include "Pictures.h"
@@ -144,7 +145,9 @@ bool TForm1::event(QEvent* event) {
         if (!Activated) {
             Activated = true;
             Engine.FormActivate();
-            KeepNormalState(*this); // once: the platform window now made lasts as the form does
+            // Once: the platform window now made lasts as the form does.
+            KeepNormalState(*this);
+            CloseAfterLastFrame(*this);
         }
         SetFixedFrameHints(*this);
     }

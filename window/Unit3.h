@@ -44,6 +44,7 @@ inline constexpr QSize Form1ClientSize{289, 351};
 //   Accessibility.h  what a screen reader is told
 //   Desktop.h        the window's place and its fixed frame
 //   NormalState.h    on Wayland, the normal state whatever state is asked for
+//   LastFrame.h      on Wayland, closing once the last frame is answered
 // Application.h sets up the whole program before the window exists; Translations.h gives the texts
 // a screen reader hears in the user's language.
 class TForm1 : public QWidget, public IWindowOps {

@@ -6,12 +6,20 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWindow>
 #include <algorithm>
+#include <condition_variable>
+#include <csignal>
+#include <functional>
+#include <mutex>
+#include <sys/types.h>
+#include <thread>
 
 namespace quorvel::test {
 
@@ -90,6 +98,112 @@ bool BoxOnScreen() {
     return red >= 100;
 }
 
+// Closes a window and waits until it has gone: on Qt 6.4's Wayland it goes once the compositor
+// has answered its last frame.
+bool Closes(QWidget& window) {
+    window.close();
+    return QTest::qWaitFor([&] { return !window.isVisible(); }, AnswerTimeout);
+}
+
+// Pauses the compositor (with-wayland-compositor.sh names it) for as long as it lives, five
+// seconds at the longest: the frames the program sends meanwhile stay unanswered.
+class TPausedCompositor {
+public:
+    TPausedCompositor() {
+        bool given = false;
+        const pid_t compositor = qEnvironmentVariableIntValue("QUORVEL_COMPOSITOR_PID", &given);
+        if (given && ::kill(compositor, SIGSTOP) == 0) {
+            Paused = compositor;
+            // A program that waits for the compositor would otherwise wait for ever.
+            Watchdog = std::thread([this] {
+                std::unique_lock lock(Guard);
+                Resumed.wait_for(lock, std::chrono::seconds(5), [this] { return Resuming; });
+                ::kill(Paused, SIGCONT);
+            });
+        }
+    }
+    ~TPausedCompositor() { Resume(); }
+    TPausedCompositor(const TPausedCompositor&) = delete;
+    TPausedCompositor& operator=(const TPausedCompositor&) = delete;
+
+    bool Pausing() const { return Paused != 0; }
+
+    void Resume() {
+        if (Watchdog.joinable()) {
+            {
+                const std::lock_guard lock(Guard);
+                Resuming = true;
+            }
+            Resumed.notify_one();
+            Watchdog.join();
+        }
+    }
+
+private:
+    pid_t Paused = 0;
+    std::thread Watchdog;
+    std::mutex Guard;
+    std::condition_variable Resumed;
+    bool Resuming = false;
+};
+
+// Whether the update a window asks for comes: it comes once the compositor has answered the
+// window's frames.
+class TUpdateSeen : public QObject {
+public:
+    bool Seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Seen = Seen || event->type() == QEvent::UpdateRequest;
+        return false;
+    }
+};
+
+// Longer than Qt waits for a frame's answer before it takes the window as hidden (100 ms).
+constexpr int HeldAnswer = 300;
+
+// What closing a window while the compositor held back the answer to its last frame showed: what
+// went wrong, nothing (the window stayed until the answer and went after it), or nothing either
+// way, as an answer already on its way came all the same.
+struct TClosing {
+    QString Failure;
+    bool AnswerOnItsWay = false;
+};
+
+TClosing GoesOnlyAfterTheAnswer(QWidget& window, const std::function<void()>& close) {
+    // A paused compositor gives back no buffer either, and the window draws its frame below in
+    // one it has back: everything before is answered first.
+    TUpdateSeen before;
+    window.windowHandle()->installEventFilter(&before);
+    window.windowHandle()->requestUpdate();
+    if (!QTest::qWaitFor([&] { return before.Seen; }, AnswerTimeout)) {
+        return {QStringLiteral("the compositor never answered the window's frames")};
+    }
+    QTest::qWait(50); // the buffers given back, which come apart from the answers
+    TPausedCompositor paused;
+    if (!paused.Pausing()) {
+        return {QStringLiteral("the compositor could not be paused (QUORVEL_COMPOSITOR_PID)")};
+    }
+    // An update delivered from now on means an answer came: one sent before the pause.
+    TUpdateSeen meanwhile;
+    window.windowHandle()->installEventFilter(&meanwhile);
+    window.repaint(); // a frame the compositor cannot answer yet
+    close();
+    QTest::qWait(HeldAnswer);
+    const bool stayed = window.isVisible();
+    paused.Resume();
+    if (!stayed) {
+        return {meanwhile.Seen ? QString()
+                               : QStringLiteral("it went before its last frame was answered"),
+                meanwhile.Seen};
+    }
+    if (!QTest::qWaitFor([&] { return !window.isVisible(); }, AnswerTimeout)) {
+        return {QStringLiteral("it stayed after its last frame was answered")};
+    }
+    return {};
+}
+
 } // namespace
 
 class TWaylandTests : public QObject {
@@ -146,7 +260,7 @@ private slots:
             Click(form, keys);
         }
         QCOMPARE(Shown(form), "15");
-        QVERIFY(form.close());
+        QVERIFY(Closes(form));
     }
 
     // A kiosk makes every window full screen, and one may answer a request for the normal state
@@ -172,7 +286,7 @@ private slots:
         QVERIFY(form.updatesEnabled());
         Click(form, "1 + 2 =");
         QCOMPARE(Shown(form), "3");
-        QVERIFY(form.close());
+        QVERIFY(Closes(form));
     }
 
     // The error box's title bar, which Qt draws, has minimize and maximize buttons of its own, and
@@ -240,7 +354,49 @@ private slots:
                  "the box stayed on the screen after OK");
         Click(form, "AC 7");
         QCOMPARE(Shown(form), "7");
-        QVERIFY(form.close());
+        QVERIFY(Closes(form));
+    }
+
+    // Qt's Wayland platform before 6.4.3 takes a frame's answer on a thread of its own, and a
+    // window hidden just as the answer comes aborts the program. So the error box after its OK,
+    // and the window after a request to close, go only once the compositor has answered their
+    // last frame; here the compositor is paused to hold the answer back. An answer sent just
+    // before the pause shows nothing, and the window is tried again.
+    void goesOnlyOnceItsLastFrameIsAnswered_data() {
+        QTest::addColumn<bool>("box");
+        QTest::newRow("the error box") << true;
+        QTest::newRow("the window") << false;
+    }
+
+    void goesOnlyOnceItsLastFrameIsAnswered() {
+        if (QLibraryInfo::version() >= QVersionNumber(6, 4, 3)) {
+            QSKIP("Qt takes a frame's answer safely from 6.4.3 on");
+        }
+        QFETCH(bool, box);
+        TClosing closing{{}, true};
+        for (int attempt = 0; attempt < 5 && closing.AnswerOnItsWay; ++attempt) {
+            TForm1 form(',');
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form, AnswerTimeout));
+            if (!box) {
+                closing = GoesOnlyAfterTheAnswer(form, [&] { form.close(); });
+                continue;
+            }
+            const TNextBox next(
+                [&](QMessageBox& shown) {
+                    closing = GoesOnlyAfterTheAnswer(shown, [&] { TNextBox::ClickOk(shown); });
+                    if (shown.isVisible()) {
+                        shown.reject();
+                    }
+                },
+                std::chrono::milliseconds(4 * AnswerTimeout), FailTheTest, TNextBox::TReady::Shown);
+            Click(form, "5 : 0 =");
+            QVERIFY(next.Handled());
+            Click(form, "AC 7");
+            QCOMPARE(Shown(form), "7");
+        }
+        QVERIFY2(!closing.AnswerOnItsWay, "an answer was on its way at every pause");
+        QVERIFY2(closing.Failure.isEmpty(), qPrintable(closing.Failure));
     }
 
 private:
