@@ -29,8 +29,10 @@ source "$tools/private-server.sh"
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 touch "$scratch/server-auth" "$scratch/auth"
 xauth -q -f "$scratch/server-auth" add :0 . "$cookie"
-start_server Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$scratch/server-auth" \
-    3>"$scratch/display"
+# -noreset: by default the server starts anew each time its last client leaves, and a client
+# connecting meanwhile (the program, while a test's xprop has just read a window) is refused.
+start_server Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+    -auth "$scratch/server-auth" 3>"$scratch/display"
 await_server "the X server" test -s "$scratch/display"
 display=$(<"$scratch/display")
 export DISPLAY=:$display
